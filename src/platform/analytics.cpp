@@ -5,14 +5,13 @@
 namespace platform {
 
 std::string AnalyticsEvent::toString() const {
-  std::string line = name;
-  for (const Parameter &parameter : parameters) {
-    const auto *text = std::get_if<std::string>(&parameter.value);
-    line += text ? fmt::format(" {}=\"{}\"", parameter.name, *text)
-                 : fmt::format(" {}={}", parameter.name,
-                               std::get<std::int64_t>(parameter.value));
-  }
-  return line;
+    std::string line = name;
+    for (const Parameter& parameter : parameters) {
+        const auto* text = std::get_if<std::string>(&parameter.value);
+        line += text ? fmt::format(" {}=\"{}\"", parameter.name, *text)
+                     : fmt::format(" {}={}", parameter.name, std::get<std::int64_t>(parameter.value));
+    }
+    return line;
 }
 
-} // namespace platform
+}  // namespace platform

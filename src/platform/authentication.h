@@ -9,13 +9,12 @@ namespace platform {
 /// The authentication service. Every result arrives on a later step.
 class Authentication {
 public:
-  virtual ~Authentication() = default;
+    virtual ~Authentication() = default;
 
-  /// Whether this service and analytics have all they need on the device.
-  virtual void checkReady(Completion done) = 0;
-  virtual void signInWithGameServices(const std::string &serverAuthCode,
-                                      Completion done) = 0;
-  virtual void signInAnonymously(Completion done) = 0;
+    /// Whether this service and analytics have all they need on the device.
+    virtual void checkReady(Completion done) = 0;
+    virtual void signInWithGameServices(const std::string& serverAuthCode, Completion done) = 0;
+    virtual void signInAnonymously(Completion done) = 0;
 };
 
-} // namespace platform
+}  // namespace platform

@@ -14,13 +14,13 @@
 /// rules see of it.
 namespace platform {
 
-Preferences &prefs();
-Device &device();
-GameServices &gameServices();
-Authentication &authentication();
-Analytics &analytics();
-PrimaryAdNetwork &primaryAds();
-FallbackAdNetwork &fallbackAds();
-Store &store();
+Preferences& prefs();
+Device& device();
+GameServices& gameServices();
+Authentication& authentication();
+Analytics& analytics();
+PrimaryAdNetwork& primaryAds();
+FallbackAdNetwork& fallbackAds();
+Store& store();
 
-} // namespace platform
+}  // namespace platform

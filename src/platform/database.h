@@ -15,8 +15,6 @@ namespace platform {
 /// gives a database in memory. A damaged file is set aside with a notice and
 /// replaced by an empty one. Throws StorageError when the file cannot be
 /// written or another process holds it.
-std::unique_ptr<SQLite::Database>
-openDatabase(const std::filesystem::path &file, const char *schema,
-             Notices &notices);
+std::unique_ptr<SQLite::Database> openDatabase(const std::filesystem::path& file, const char* schema, Notices& notices);
 
-} // namespace platform
+}  // namespace platform

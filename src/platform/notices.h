@@ -9,13 +9,13 @@ namespace platform {
 /// Trouble with a save file that the game survives, but that the player must
 /// hear of.
 struct Notice {
-  enum class Kind {
-    SaveDamaged,   ///< `file` is where the damaged file was put
-    SaveNotWritten ///< `file` stopped taking writes while the game was running
-  };
+    enum class Kind {
+        SaveDamaged,    ///< `file` is where the damaged file was put
+        SaveNotWritten  ///< `file` stopped taking writes while the game was running
+    };
 
-  Kind kind;
-  std::filesystem::path file;
+    Kind kind;
+    std::filesystem::path file;
 };
 
 /// Oldest first. Whoever shows a notice removes it.
@@ -25,7 +25,7 @@ using Notices = std::deque<Notice>;
 /// player.
 class StorageError : public std::runtime_error {
 public:
-  using std::runtime_error::runtime_error;
+    using std::runtime_error::runtime_error;
 };
 
-} // namespace platform
+}  // namespace platform

@@ -16,10 +16,10 @@
 namespace platform {
 
 struct Options {
-  /// Where the save files live. With none, everything stays in memory.
-  std::filesystem::path directory{};
-  /// Whether to follow the user's locale, open links and vibrate.
-  bool attached = false;
+    /// Where the save files live. With none, everything stays in memory.
+    std::filesystem::path directory{};
+    /// Whether to follow the user's locale, open links and vibrate.
+    bool attached = false;
 };
 
 /// "vantrell" in the user's data directory. Throws StorageError when the
@@ -30,39 +30,39 @@ std::filesystem::path userDataDirectory();
 /// clients.h return its clients; it must outlive the game's objects, which hold
 /// adverts and save values as they go.
 class Platform {
-  Mailbox mailbox;
+    Mailbox mailbox;
 
 public:
-  /// Throws StorageError.
-  explicit Platform(const Options &options = {});
-  ~Platform();
-  Platform(const Platform &) = delete;
-  Platform &operator=(const Platform &) = delete;
+    /// Throws StorageError.
+    explicit Platform(const Options& options = {});
+    ~Platform();
+    Platform(const Platform&) = delete;
+    Platform& operator=(const Platform&) = delete;
 
-  Notices notices;
-  Preferences prefs;
-  LocalDevice device;
-  LocalGameServices gameServices;
-  LocalAuthentication authentication{device, mailbox};
-  LocalAnalytics analytics;
-  AdvertScreen advertScreen{mailbox};
-  LocalPrimaryAds primaryAds{device, advertScreen, mailbox};
-  LocalFallbackAds fallbackAds{device, advertScreen, mailbox};
-  LocalStore store{device, prefs, mailbox};
+    Notices notices;
+    Preferences prefs;
+    LocalDevice device;
+    LocalGameServices gameServices;
+    LocalAuthentication authentication{device, mailbox};
+    LocalAnalytics analytics;
+    AdvertScreen advertScreen{mailbox};
+    LocalPrimaryAds primaryAds{device, advertScreen, mailbox};
+    LocalFallbackAds fallbackAds{device, advertScreen, mailbox};
+    LocalStore store{device, prefs, mailbox};
 
-  /// Ends a frame: delivers the results that are waiting, then commits the
-  /// frame's preference writes.
-  void step(float seconds = 1.0f / 60);
+    /// Ends a frame: delivers the results that are waiting, then commits the
+    /// frame's preference writes.
+    void step(float seconds = 1.0f / 60);
 
-  /// Leaves everything as a new process would find it: saved data stays;
-  /// sign-in, adverts and results go.
-  void relaunch();
+    /// Leaves everything as a new process would find it: saved data stays;
+    /// sign-in, adverts and results go.
+    void relaunch();
 
 private:
-  Platform *outer;
+    Platform* outer;
 };
 
 /// The most recently created Platform that still exists.
-Platform &current();
+Platform& current();
 
-} // namespace platform
+}  // namespace platform

@@ -20,53 +20,44 @@ namespace platform {
 /// is missing, or was written with another type, reads as the fallback.
 class Preferences {
 public:
-  using Value = std::variant<int, float, std::string>;
+    using Value = std::variant<int, float, std::string>;
 
-  /// An empty path keeps everything in memory. Throws StorageError.
-  Preferences(std::filesystem::path file, Notices &notices);
-  ~Preferences();
+    /// An empty path keeps everything in memory. Throws StorageError.
+    Preferences(std::filesystem::path file, Notices& notices);
+    ~Preferences();
 
-  int getInt(const std::string &key, int fallback = 0) const {
-    return get(key, fallback);
-  }
-  float getFloat(const std::string &key, float fallback = 0) const {
-    return get(key, fallback);
-  }
-  std::string getString(const std::string &key,
-                        const std::string &fallback = {}) const {
-    return get(key, fallback);
-  }
-  bool hasKey(const std::string &key) const { return values.contains(key); }
-  const std::unordered_map<std::string, Value> &all() const { return values; }
+    int getInt(const std::string& key, int fallback = 0) const { return get(key, fallback); }
+    float getFloat(const std::string& key, float fallback = 0) const { return get(key, fallback); }
+    std::string getString(const std::string& key, const std::string& fallback = {}) const { return get(key, fallback); }
+    bool hasKey(const std::string& key) const { return values.contains(key); }
+    const std::unordered_map<std::string, Value>& all() const { return values; }
 
-  void setInt(const std::string &key, int value) { set(key, value); }
-  void setFloat(const std::string &key, float value) { set(key, value); }
-  void setString(const std::string &key, std::string value) {
-    set(key, std::move(value));
-  }
-  void deleteKey(const std::string &key);
-  void deleteAll();
+    void setInt(const std::string& key, int value) { set(key, value); }
+    void setFloat(const std::string& key, float value) { set(key, value); }
+    void setString(const std::string& key, std::string value) { set(key, std::move(value)); }
+    void deleteKey(const std::string& key);
+    void deleteAll();
 
-  /// A commit that fails raises one notice and keeps the writes for the next
-  /// attempt.
-  void commit();
+    /// A commit that fails raises one notice and keeps the writes for the next
+    /// attempt.
+    void commit();
 
 private:
-  template <class T> T get(const std::string &key, const T &fallback) const {
-    const auto found = values.find(key);
-    const T *value =
-        found == values.end() ? nullptr : std::get_if<T>(&found->second);
-    return value ? *value : fallback;
-  }
-  void set(const std::string &key, Value value);
-  void writeChanges();
+    template <class T>
+    T get(const std::string& key, const T& fallback) const {
+        const auto found = values.find(key);
+        const T* value = found == values.end() ? nullptr : std::get_if<T>(&found->second);
+        return value ? *value : fallback;
+    }
+    void set(const std::string& key, Value value);
+    void writeChanges();
 
-  std::filesystem::path file;
-  Notices &notices;
-  std::unique_ptr<SQLite::Database> database;
-  std::unordered_map<std::string, Value> values;
-  std::unordered_set<std::string> changed;
-  bool lastCommitFailed = false;
+    std::filesystem::path file;
+    Notices& notices;
+    std::unique_ptr<SQLite::Database> database;
+    std::unordered_map<std::string, Value> values;
+    std::unordered_set<std::string> changed;
+    bool lastCommitFailed = false;
 };
 
-} // namespace platform
+}  // namespace platform

@@ -2,15 +2,15 @@
 
 #include "../support/temporary_directory.h"
 
-#include <bit>
-#include <csignal>
-#include <fstream>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <limits>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <bit>
+#include <csignal>
+#include <fstream>
+#include <limits>
 
 namespace platform {
 namespace {
@@ -20,133 +20,123 @@ using testing::ThrowsMessage;
 
 class PreferenceFile : public testing::Test {
 protected:
-  Preferences open() { return {file, notices}; }
+    Preferences open() { return {file, notices}; }
 
-  static std::string bytesOf(const std::filesystem::path &path) {
-    std::ifstream stream(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(stream), {}};
-  }
+    static std::string bytesOf(const std::filesystem::path& path) {
+        std::ifstream stream(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(stream), {}};
+    }
 
-  TemporaryDirectory directory;
-  std::filesystem::path file = directory.path / "preferences.db";
-  Notices notices;
+    TemporaryDirectory directory;
+    std::filesystem::path file = directory.path / "preferences.db";
+    Notices notices;
 };
 
 TEST_F(PreferenceFile, KeepsWhatWasCommittedExactlyAndNothingElse) {
-  const std::string awkward("a'; DROP TABLE x;\0 한글", 25);
-  {
-    Preferences prefs = open();
-    prefs.setInt("int", std::numeric_limits<int>::min());
-    prefs.setFloat("float", -0.0f);
-    prefs.setString("text", awkward);
-    prefs.setString("digits", "007");
-    prefs.setInt("deleted", 1);
-    prefs.commit();
-    prefs.deleteKey("deleted");
-    prefs.commit();
-    prefs.setInt("uncommitted", 1);
-  }
-  const Preferences prefs = open();
-  EXPECT_EQ(prefs.getInt("int"), std::numeric_limits<int>::min());
-  EXPECT_EQ(std::bit_cast<int>(prefs.getFloat("float", 1)),
-            std::bit_cast<int>(-0.0f));
-  EXPECT_EQ(prefs.getString("text"), awkward);
-  EXPECT_EQ(prefs.getString("digits"), "007");
-  EXPECT_EQ(prefs.getInt("digits", -1), -1)
-      << "another type reads as the fallback";
-  EXPECT_FALSE(prefs.hasKey("deleted"));
-  EXPECT_FALSE(prefs.hasKey("uncommitted"));
-  EXPECT_TRUE(notices.empty());
+    const std::string awkward("a'; DROP TABLE x;\0 한글", 25);
+    {
+        Preferences prefs = open();
+        prefs.setInt("int", std::numeric_limits<int>::min());
+        prefs.setFloat("float", -0.0f);
+        prefs.setString("text", awkward);
+        prefs.setString("digits", "007");
+        prefs.setInt("deleted", 1);
+        prefs.commit();
+        prefs.deleteKey("deleted");
+        prefs.commit();
+        prefs.setInt("uncommitted", 1);
+    }
+    const Preferences prefs = open();
+    EXPECT_EQ(prefs.getInt("int"), std::numeric_limits<int>::min());
+    EXPECT_EQ(std::bit_cast<int>(prefs.getFloat("float", 1)), std::bit_cast<int>(-0.0f));
+    EXPECT_EQ(prefs.getString("text"), awkward);
+    EXPECT_EQ(prefs.getString("digits"), "007");
+    EXPECT_EQ(prefs.getInt("digits", -1), -1) << "another type reads as the fallback";
+    EXPECT_FALSE(prefs.hasKey("deleted"));
+    EXPECT_FALSE(prefs.hasKey("uncommitted"));
+    EXPECT_TRUE(notices.empty());
 }
 
 TEST_F(PreferenceFile, ADamagedFileIsSetAsideUntouchedAndReported) {
-  {
-    Preferences prefs = open();
-    for (int i = 0; i < 2000; ++i)
-      prefs.setInt("key" + std::to_string(i), i);
-    prefs.commit();
-  }
-  const std::string sound = bytesOf(file);
-  const std::string damaged[] = {
-      "this is no database, though it is long enough to be taken for one",
-      sound.substr(0, sound.size() / 2),
-      std::string(sound).replace(8192, 4096, 4096, 'x')};
-  for (const std::string &bytes : damaged) {
-    std::ofstream(file, std::ios::binary) << bytes;
-    EXPECT_TRUE(open().all().empty());
-  }
-  ASSERT_EQ(notices.size(), std::size(damaged));
-  for (std::size_t i = 0; i < notices.size(); ++i) {
-    EXPECT_EQ(notices[i].kind, Notice::Kind::SaveDamaged);
-    EXPECT_TRUE(bytesOf(notices[i].file) == damaged[i]) << notices[i].file;
-  }
+    {
+        Preferences prefs = open();
+        for (int i = 0; i < 2000; ++i) prefs.setInt("key" + std::to_string(i), i);
+        prefs.commit();
+    }
+    const std::string sound = bytesOf(file);
+    const std::string damaged[] = {"this is no database, though it is long enough to be taken for one",
+                                   sound.substr(0, sound.size() / 2),
+                                   std::string(sound).replace(8192, 4096, 4096, 'x')};
+    for (const std::string& bytes : damaged) {
+        std::ofstream(file, std::ios::binary) << bytes;
+        EXPECT_TRUE(open().all().empty());
+    }
+    ASSERT_EQ(notices.size(), std::size(damaged));
+    for (std::size_t i = 0; i < notices.size(); ++i) {
+        EXPECT_EQ(notices[i].kind, Notice::Kind::SaveDamaged);
+        EXPECT_TRUE(bytesOf(notices[i].file) == damaged[i]) << notices[i].file;
+    }
 }
 
 TEST_F(PreferenceFile, AFileThatIsHeldOrUnwritableSaysSoAndIsLeftAlone) {
-  const Preferences first = open();
-  EXPECT_THAT([&] { open(); },
-              ThrowsMessage<StorageError>(HasSubstr("Another running copy")));
+    const Preferences first = open();
+    EXPECT_THAT([&] { open(); }, ThrowsMessage<StorageError>(HasSubstr("Another running copy")));
 
-  file = file / "below-a-file" / "preferences.db";
-  EXPECT_THAT([&] { open(); },
-              ThrowsMessage<StorageError>(HasSubstr("cannot be written")));
-  EXPECT_TRUE(notices.empty());
+    file = file / "below-a-file" / "preferences.db";
+    EXPECT_THAT([&] { open(); }, ThrowsMessage<StorageError>(HasSubstr("cannot be written")));
+    EXPECT_TRUE(notices.empty());
 }
 
-TEST_F(PreferenceFile,
-       AFullDiskIsReportedOnceAndTheWritesFollowWhenThereIsRoom) {
-  {
-    Preferences prefs = open();
-    prefs.setInt("coin", 5);
+TEST_F(PreferenceFile, AFullDiskIsReportedOnceAndTheWritesFollowWhenThereIsRoom) {
+    {
+        Preferences prefs = open();
+        prefs.setInt("coin", 5);
 
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit full{0, usual.rlim_max};
-    const auto usualHandler = std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &full);
-    prefs.commit();
-    prefs.commit();
-    setrlimit(RLIMIT_FSIZE, &usual);
-    std::signal(SIGXFSZ, usualHandler);
+        rlimit usual{};
+        getrlimit(RLIMIT_FSIZE, &usual);
+        const rlimit full{0, usual.rlim_max};
+        const auto usualHandler = std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &full);
+        prefs.commit();
+        prefs.commit();
+        setrlimit(RLIMIT_FSIZE, &usual);
+        std::signal(SIGXFSZ, usualHandler);
 
-    prefs.commit();
-  }
-  ASSERT_EQ(notices.size(), 1u);
-  EXPECT_EQ(notices[0].kind, Notice::Kind::SaveNotWritten);
-  EXPECT_EQ(open().getInt("coin"), 5);
+        prefs.commit();
+    }
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0].kind, Notice::Kind::SaveNotWritten);
+    EXPECT_EQ(open().getInt("coin"), 5);
 }
 
 TEST_F(PreferenceFile, AKilledProcessLeavesOnlyWholeFrames) {
-  constexpr int keys = 200;
-  for (int round = 0; round < 5; ++round) {
-    int committed[2];
-    ASSERT_EQ(pipe(committed), 0);
-    const pid_t writer = fork();
-    if (writer == 0) {
-      Preferences prefs = open();
-      for (int frame = 1;; ++frame) {
-        for (int key = 0; key < keys; ++key)
-          prefs.setInt(std::to_string(key), frame);
-        prefs.commit();
-        if (frame == 1)
-          close(committed[1]);
-      }
-    }
-    close(committed[1]);
-    char unused = 0;
-    EXPECT_EQ(read(committed[0], &unused, 1), 0);
-    close(committed[0]);
-    usleep(static_cast<useconds_t>(1700 * round));
-    kill(writer, SIGKILL);
-    waitpid(writer, nullptr, 0);
+    constexpr int keys = 200;
+    for (int round = 0; round < 5; ++round) {
+        int committed[2];
+        ASSERT_EQ(pipe(committed), 0);
+        const pid_t writer = fork();
+        if (writer == 0) {
+            Preferences prefs = open();
+            for (int frame = 1;; ++frame) {
+                for (int key = 0; key < keys; ++key) prefs.setInt(std::to_string(key), frame);
+                prefs.commit();
+                if (frame == 1) close(committed[1]);
+            }
+        }
+        close(committed[1]);
+        char unused = 0;
+        EXPECT_EQ(read(committed[0], &unused, 1), 0);
+        close(committed[0]);
+        usleep(static_cast<useconds_t>(1700 * round));
+        kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
 
-    const Preferences prefs = open();
-    EXPECT_GT(prefs.getInt("0"), 0);
-    for (int key = 1; key < keys; ++key)
-      ASSERT_EQ(prefs.getInt(std::to_string(key)), prefs.getInt("0"));
-  }
-  EXPECT_TRUE(notices.empty());
+        const Preferences prefs = open();
+        EXPECT_GT(prefs.getInt("0"), 0);
+        for (int key = 1; key < keys; ++key) ASSERT_EQ(prefs.getInt(std::to_string(key)), prefs.getInt("0"));
+    }
+    EXPECT_TRUE(notices.empty());
 }
 
-} // namespace
-} // namespace platform
+}  // namespace
+}  // namespace platform

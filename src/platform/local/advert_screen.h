@@ -11,28 +11,28 @@ namespace platform {
 /// The game is frozen while it is up.
 class AdvertScreen {
 public:
-  enum class Kind { Rewarded, AppOpen };
+    enum class Kind { Rewarded, AppOpen };
 
-  /// How long a rewarded advert must be watched.
-  static constexpr float rewardedSeconds = 3;
+    /// How long a rewarded advert must be watched.
+    static constexpr float rewardedSeconds = 3;
 
-  explicit AdvertScreen(Mailbox &results) : mailbox(results) {}
+    explicit AdvertScreen(Mailbox& results) : mailbox(results) {}
 
-  std::optional<Kind> showing() const { return kind; }
-  float secondsLeft() const { return remaining; }
+    std::optional<Kind> showing() const { return kind; }
+    float secondsLeft() const { return remaining; }
 
-  /// Reports a failure when another advert is still up.
-  void open(Kind kind, AdOutcomeHandler done);
-  /// The player's way out: it completes an advert that has run its time and
-  /// skips any other.
-  void close();
-  void advance(float seconds);
+    /// Reports a failure when another advert is still up.
+    void open(Kind kind, AdOutcomeHandler done);
+    /// The player's way out: it completes an advert that has run its time and
+    /// skips any other.
+    void close();
+    void advance(float seconds);
 
 private:
-  Mailbox &mailbox;
-  std::optional<Kind> kind;
-  float remaining = 0;
-  AdOutcomeHandler onClosed;
+    Mailbox& mailbox;
+    std::optional<Kind> kind;
+    float remaining = 0;
+    AdOutcomeHandler onClosed;
 };
 
-} // namespace platform
+}  // namespace platform

@@ -12,19 +12,18 @@ namespace platform {
 /// one, so two files is all there is.
 class LocalAnalytics final : public Analytics {
 public:
-  static constexpr std::uintmax_t maxLogBytes = 128 * 1024;
+    static constexpr std::uintmax_t maxLogBytes = 128 * 1024;
 
-  /// An empty path writes no log.
-  explicit LocalAnalytics(std::filesystem::path logFile)
-      : file(std::move(logFile)) {}
+    /// An empty path writes no log.
+    explicit LocalAnalytics(std::filesystem::path logFile) : file(std::move(logFile)) {}
 
-  /// The latest lines, oldest first.
-  std::deque<std::string> recent;
+    /// The latest lines, oldest first.
+    std::deque<std::string> recent;
 
-  void logEvent(const AnalyticsEvent &event) override;
+    void logEvent(const AnalyticsEvent& event) override;
 
 private:
-  std::filesystem::path file;
+    std::filesystem::path file;
 };
 
-} // namespace platform
+}  // namespace platform

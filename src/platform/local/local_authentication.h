@@ -9,35 +9,28 @@ namespace platform {
 /// Remembers who signed in, for as long as the process runs.
 class LocalAuthentication final : public Authentication {
 public:
-  enum class User { Nobody, Guest, Player };
+    enum class User { Nobody, Guest, Player };
 
-  LocalAuthentication(const Device &ownDevice, Mailbox &results)
-      : device(ownDevice), mailbox(results) {}
+    LocalAuthentication(const Device& ownDevice, Mailbox& results) : device(ownDevice), mailbox(results) {}
 
-  bool failing = false;
-  User user = User::Nobody;
+    bool failing = false;
+    User user = User::Nobody;
 
-  void checkReady(Completion done) override {
-    mailbox.reply(std::move(done), !failing);
-  }
-  void signInWithGameServices(const std::string &serverAuthCode,
-                              Completion done) override {
-    signIn(User::Player, !serverAuthCode.empty(), std::move(done));
-  }
-  void signInAnonymously(Completion done) override {
-    signIn(User::Guest, true, std::move(done));
-  }
+    void checkReady(Completion done) override { mailbox.reply(std::move(done), !failing); }
+    void signInWithGameServices(const std::string& serverAuthCode, Completion done) override {
+        signIn(User::Player, !serverAuthCode.empty(), std::move(done));
+    }
+    void signInAnonymously(Completion done) override { signIn(User::Guest, true, std::move(done)); }
 
 private:
-  void signIn(User who, bool entitled, Completion done) {
-    const bool accepted = entitled && !failing && device.internetReachable();
-    if (accepted)
-      user = who;
-    mailbox.reply(std::move(done), accepted);
-  }
+    void signIn(User who, bool entitled, Completion done) {
+        const bool accepted = entitled && !failing && device.internetReachable();
+        if (accepted) user = who;
+        mailbox.reply(std::move(done), accepted);
+    }
 
-  const Device &device;
-  Mailbox &mailbox;
+    const Device& device;
+    Mailbox& mailbox;
 };
 
-} // namespace platform
+}  // namespace platform

@@ -14,45 +14,43 @@ namespace platform {
 /// test can pose as any phone.
 class LocalDevice final : public Device {
 public:
-  /// One that is not `attached` ignores the user's locale and only records
-  /// vibrations and links.
-  explicit LocalDevice(bool attached);
-  ~LocalDevice() override;
+    /// One that is not `attached` ignores the user's locale and only records
+    /// vibrations and links.
+    explicit LocalDevice(bool attached);
+    ~LocalDevice() override;
 
-  std::string appId = settings::appId;
-  SystemLanguage language = SystemLanguage::English;
-  int level = 26;
-  bool online = true;
-  bool opensLinks = true;
-  ScreenSize screen{1080, 1920};
+    std::string appId = settings::appId;
+    SystemLanguage language = SystemLanguage::English;
+    int level = 26;
+    bool online = true;
+    bool opensLinks = true;
+    ScreenSize screen{1080, 1920};
 
-  /// The latest requests, oldest first.
-  std::deque<VibrationEffect> vibrations;
-  std::deque<std::string> openedUrls;
-  std::optional<ScreenSize> requestedResolution;
+    /// The latest requests, oldest first.
+    std::deque<VibrationEffect> vibrations;
+    std::deque<std::string> openedUrls;
+    std::optional<ScreenSize> requestedResolution;
 
-  std::string applicationId() const override { return appId; }
-  SystemLanguage systemLanguage() const override { return language; }
-  std::string model() const override;
-  std::string operatingSystem() const override;
-  int apiLevel() const override { return level; }
-  bool internetReachable() const override { return online; }
-  ScreenSize screenSize() const override { return screen; }
-  void requestResolution(ScreenSize size) override {
-    requestedResolution = size;
-  }
-  void keepScreenOn() override;
-  void vibrate(VibrationEffect effect) override;
-  bool openUrl(const std::string &url) override;
+    std::string applicationId() const override { return appId; }
+    SystemLanguage systemLanguage() const override { return language; }
+    std::string model() const override;
+    std::string operatingSystem() const override;
+    int apiLevel() const override { return level; }
+    bool internetReachable() const override { return online; }
+    ScreenSize screenSize() const override { return screen; }
+    void requestResolution(ScreenSize size) override { requestedResolution = size; }
+    void keepScreenOn() override;
+    void vibrate(VibrationEffect effect) override;
+    bool openUrl(const std::string& url) override;
 
-  /// Plays the next `seconds` of the current vibration.
-  void advance(float seconds);
+    /// Plays the next `seconds` of the current vibration.
+    void advance(float seconds);
 
 private:
-  class Motor;
+    class Motor;
 
-  bool attached;
-  std::unique_ptr<Motor> motor;
+    bool attached;
+    std::unique_ptr<Motor> motor;
 };
 
-} // namespace platform
+}  // namespace platform

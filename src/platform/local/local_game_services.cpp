@@ -11,9 +11,9 @@
 namespace platform {
 namespace {
 
-constexpr const char *localUserId = "local";
+constexpr const char* localUserId = "local";
 
-constexpr const char *servicesSchema = R"(
+constexpr const char* servicesSchema = R"(
     CREATE TABLE IF NOT EXISTS remembered_user (id TEXT PRIMARY KEY);
     CREATE TABLE IF NOT EXISTS user (id TEXT PRIMARY KEY, name TEXT NOT NULL);
     CREATE TABLE IF NOT EXISTS saved_game (name TEXT PRIMARY KEY, description TEXT, played_seconds INTEGER, data BLOB);
@@ -22,196 +22,146 @@ constexpr const char *servicesSchema = R"(
 
 /// Runs a statement and returns the first column of its first row, or nothing.
 template <class... Values>
-std::string runSql(SQLite::Database &database, const char *sql,
-                   const Values &...values) {
-  SQLite::Statement statement(database, sql);
-  SQLite::bind(statement, values...);
-  return statement.executeStep() ? statement.getColumn(0).getString()
-                                 : std::string();
+std::string runSql(SQLite::Database& database, const char* sql, const Values&... values) {
+    SQLite::Statement statement(database, sql);
+    SQLite::bind(statement, values...);
+    return statement.executeStep() ? statement.getColumn(0).getString() : std::string();
 }
 
-} // namespace
+}  // namespace
 
-LocalGameServices::LocalGameServices(const std::filesystem::path &file,
-                                     const Device &ownDevice, Mailbox &results,
-                                     Notices &notices)
-    : device(ownDevice), mailbox(results),
-      database(openDatabase(file, servicesSchema, notices)) {}
+LocalGameServices::LocalGameServices(const std::filesystem::path& file, const Device& ownDevice, Mailbox& results,
+                                     Notices& notices)
+    : device(ownDevice), mailbox(results), database(openDatabase(file, servicesSchema, notices)) {}
 
 LocalGameServices::~LocalGameServices() = default;
 
 /// Does the work of a request at once, if the player may make it.
-RequestStatus
-LocalGameServices::attempt(bool madeToFail,
-                           const std::function<void()> &work) const {
-  if (!authenticated)
-    return RequestStatus::NotSignedIn;
-  if (madeToFail || !device.internetReachable())
-    return RequestStatus::Failed;
-  try {
-    work();
-    return RequestStatus::Success;
-  } catch (const SQLite::Exception &) {
-    return RequestStatus::Failed;
-  }
+RequestStatus LocalGameServices::attempt(bool madeToFail, const std::function<void()>& work) const {
+    if (!authenticated) return RequestStatus::NotSignedIn;
+    if (madeToFail || !device.internetReachable()) return RequestStatus::Failed;
+    try {
+        work();
+        return RequestStatus::Success;
+    } catch (const SQLite::Exception&) {
+        return RequestStatus::Failed;
+    }
 }
 
-bool LocalGameServices::remembered() const {
-  return !runSql(*database, "SELECT id FROM remembered_user").empty();
-}
+bool LocalGameServices::remembered() const { return !runSql(*database, "SELECT id FROM remembered_user").empty(); }
 
 void LocalGameServices::signIn(SignInMode mode, Completion done) {
-  const bool accepted = !failing.signIn && device.internetReachable() &&
-                        (mode == SignInMode::Interactive || remembered());
-  mailbox.post([this, accepted, done = std::move(done)] {
-    if (accepted) {
-      authenticated = true;
-      attempt(false, [&] {
-        runSql(*database, "INSERT OR IGNORE INTO remembered_user VALUES (?)",
-               localUserId);
-      });
-    }
-    if (done)
-      done(accepted);
-  });
+    const bool accepted =
+        !failing.signIn && device.internetReachable() && (mode == SignInMode::Interactive || remembered());
+    mailbox.post([this, accepted, done = std::move(done)] {
+        if (accepted) {
+            authenticated = true;
+            attempt(false, [&] { runSql(*database, "INSERT OR IGNORE INTO remembered_user VALUES (?)", localUserId); });
+        }
+        if (done) done(accepted);
+    });
 }
 
 void LocalGameServices::signOut() {
-  database->tryExec("DELETE FROM remembered_user");
-  endSession();
+    database->tryExec("DELETE FROM remembered_user");
+    endSession();
 }
 
 void LocalGameServices::endSession() {
-  authenticated = false;
-  achievementsShown = false;
+    authenticated = false;
+    achievementsShown = false;
 }
 
-std::string LocalGameServices::userName() const {
-  return authenticated ? settings::playerName : "";
+std::string LocalGameServices::userName() const { return authenticated ? settings::playerName : ""; }
+
+std::string LocalGameServices::serverAuthCode() const { return authenticated ? md5(localUserId) : ""; }
+
+void LocalGameServices::openSavedGame(const std::string& name, std::function<void(RequestStatus, SavedGame)> done) {
+    mailbox.reply(std::move(done), attempt(failing.open, [] {}), SavedGame{name});
 }
 
-std::string LocalGameServices::serverAuthCode() const {
-  return authenticated ? md5(localUserId) : "";
+void LocalGameServices::readSavedGame(const SavedGame& game, std::function<void(RequestStatus, std::string)> done) {
+    std::string data;
+    const RequestStatus status = attempt(failing.read, [&] { data = savedGameData(game.name); });
+    mailbox.reply(std::move(done), status, data);
 }
 
-void LocalGameServices::openSavedGame(
-    const std::string &name,
-    std::function<void(RequestStatus, SavedGame)> done) {
-  mailbox.reply(std::move(done), attempt(failing.open, [] {}), SavedGame{name});
+void LocalGameServices::commitSavedGame(const SavedGame& game, const SavedGameUpdate& update, const std::string& data,
+                                        std::function<void(RequestStatus)> done) {
+    mailbox.reply(std::move(done), attempt(failing.commit, [&] { putSavedGame(game.name, data, update); }));
 }
 
-void LocalGameServices::readSavedGame(
-    const SavedGame &game,
-    std::function<void(RequestStatus, std::string)> done) {
-  std::string data;
-  const RequestStatus status =
-      attempt(failing.read, [&] { data = savedGameData(game.name); });
-  mailbox.reply(std::move(done), status, data);
+std::string LocalGameServices::savedGameData(const std::string& name) const {
+    return runSql(*database, "SELECT data FROM saved_game WHERE name = ?", name);
 }
 
-void LocalGameServices::commitSavedGame(
-    const SavedGame &game, const SavedGameUpdate &update,
-    const std::string &data, std::function<void(RequestStatus)> done) {
-  mailbox.reply(std::move(done), attempt(failing.commit, [&] {
-                  putSavedGame(game.name, data, update);
-                }));
+void LocalGameServices::putSavedGame(const std::string& name, const std::string& data, const SavedGameUpdate& update) {
+    runSql(*database, "INSERT OR REPLACE INTO saved_game VALUES (?, ?, ?, CAST(? AS BLOB))", name, update.description,
+           std::int64_t{update.playedTime.count()}, data);
 }
 
-std::string LocalGameServices::savedGameData(const std::string &name) const {
-  return runSql(*database, "SELECT data FROM saved_game WHERE name = ?", name);
+void LocalGameServices::reportScore(std::int64_t value, const std::string& board, Completion done) {
+    const RequestStatus status = attempt(failing.scores, [&] { putScore(board, {localUserId, userName()}, value); });
+    mailbox.reply(std::move(done), status == RequestStatus::Success);
 }
 
-void LocalGameServices::putSavedGame(const std::string &name,
-                                     const std::string &data,
-                                     const SavedGameUpdate &update) {
-  runSql(*database,
-         "INSERT OR REPLACE INTO saved_game VALUES (?, ?, ?, CAST(? AS BLOB))",
-         name, update.description, std::int64_t{update.playedTime.count()},
-         data);
+void LocalGameServices::putScore(const std::string& board, const UserProfile& user, std::int64_t value) {
+    runSql(*database, "INSERT OR REPLACE INTO user VALUES (?, ?)", user.id, user.userName);
+    runSql(*database,
+           "INSERT INTO score VALUES (?, ?, ?) ON CONFLICT DO UPDATE SET value = "
+           "max(value, excluded.value)",
+           board, user.id, value);
 }
 
-void LocalGameServices::reportScore(std::int64_t value,
-                                    const std::string &board, Completion done) {
-  const RequestStatus status = attempt(failing.scores, [&] {
-    putScore(board, {localUserId, userName()}, value);
-  });
-  mailbox.reply(std::move(done), status == RequestStatus::Success);
-}
-
-void LocalGameServices::putScore(const std::string &board,
-                                 const UserProfile &user, std::int64_t value) {
-  runSql(*database, "INSERT OR REPLACE INTO user VALUES (?, ?)", user.id,
-         user.userName);
-  runSql(*database,
-         "INSERT INTO score VALUES (?, ?, ?) ON CONFLICT DO UPDATE SET value = "
-         "max(value, excluded.value)",
-         board, user.id, value);
-}
-
-std::vector<Score>
-LocalGameServices::allScores(const std::string &board) const {
-  SQLite::Statement rows(
-      *database,
-      "SELECT user, value, rank() OVER (ORDER BY value DESC) FROM score "
-      "WHERE board = ? ORDER BY value DESC, rowid");
-  rows.bind(1, board);
-  std::vector<Score> scores;
-  while (rows.executeStep()) {
-    scores.push_back({rows.getColumn(0).getString(),
-                      rows.getColumn(1).getInt64(),
-                      rows.getColumn(2).getInt()});
-  }
-  return scores;
-}
-
-void LocalGameServices::loadScores(
-    const std::string &board, LeaderboardStart start, int rows,
-    std::function<void(std::vector<Score>)> done) {
-  std::vector<Score> scores;
-  attempt(failing.scores, [&] { scores = allScores(board); });
-
-  const auto own = std::ranges::find(scores, localUserId, &Score::userId);
-  if (start == LeaderboardStart::PlayerCentered && own != scores.end()) {
-    scores.erase(scores.begin(), own - std::min<std::ptrdiff_t>(
-                                           own - scores.begin(), rows / 2));
-  }
-  if (std::ssize(scores) > rows)
-    scores.resize(static_cast<std::size_t>(rows));
-  mailbox.reply(std::move(done), scores);
-}
-
-void LocalGameServices::loadUsers(
-    const std::vector<std::string> &ids,
-    std::function<void(std::vector<UserProfile>)> done) {
-  std::vector<UserProfile> profiles;
-  attempt(failing.scores, [&] {
-    for (const std::string &id : ids) {
-      profiles.push_back(
-          {id, runSql(*database, "SELECT name FROM user WHERE id = ?", id)});
+std::vector<Score> LocalGameServices::allScores(const std::string& board) const {
+    SQLite::Statement rows(*database,
+                           "SELECT user, value, rank() OVER (ORDER BY value DESC) FROM score "
+                           "WHERE board = ? ORDER BY value DESC, rowid");
+    rows.bind(1, board);
+    std::vector<Score> scores;
+    while (rows.executeStep()) {
+        scores.push_back({rows.getColumn(0).getString(), rows.getColumn(1).getInt64(), rows.getColumn(2).getInt()});
     }
-  });
-  mailbox.reply(std::move(done), profiles);
+    return scores;
 }
 
-void LocalGameServices::reportProgress(const std::string &achievement,
-                                       double progress, Completion done) {
-  const RequestStatus status = attempt(false, [&] {
-    if (progress >= 100)
-      runSql(*database, "INSERT OR IGNORE INTO achievement VALUES (?)",
-             achievement);
-  });
-  mailbox.reply(std::move(done), status == RequestStatus::Success);
+void LocalGameServices::loadScores(const std::string& board, LeaderboardStart start, int rows,
+                                   std::function<void(std::vector<Score>)> done) {
+    std::vector<Score> scores;
+    attempt(failing.scores, [&] { scores = allScores(board); });
+
+    const auto own = std::ranges::find(scores, localUserId, &Score::userId);
+    if (start == LeaderboardStart::PlayerCentered && own != scores.end()) {
+        scores.erase(scores.begin(), own - std::min<std::ptrdiff_t>(own - scores.begin(), rows / 2));
+    }
+    if (std::ssize(scores) > rows) scores.resize(static_cast<std::size_t>(rows));
+    mailbox.reply(std::move(done), scores);
 }
 
-bool LocalGameServices::isUnlocked(const std::string &achievement) const {
-  return !runSql(*database, "SELECT id FROM achievement WHERE id = ?",
-                 achievement)
-              .empty();
+void LocalGameServices::loadUsers(const std::vector<std::string>& ids,
+                                  std::function<void(std::vector<UserProfile>)> done) {
+    std::vector<UserProfile> profiles;
+    attempt(failing.scores, [&] {
+        for (const std::string& id : ids) {
+            profiles.push_back({id, runSql(*database, "SELECT name FROM user WHERE id = ?", id)});
+        }
+    });
+    mailbox.reply(std::move(done), profiles);
+}
+
+void LocalGameServices::reportProgress(const std::string& achievement, double progress, Completion done) {
+    const RequestStatus status = attempt(false, [&] {
+        if (progress >= 100) runSql(*database, "INSERT OR IGNORE INTO achievement VALUES (?)", achievement);
+    });
+    mailbox.reply(std::move(done), status == RequestStatus::Success);
+}
+
+bool LocalGameServices::isUnlocked(const std::string& achievement) const {
+    return !runSql(*database, "SELECT id FROM achievement WHERE id = ?", achievement).empty();
 }
 
 void LocalGameServices::showAchievements() {
-  if (authenticated)
-    mailbox.post([this] { achievementsShown = true; });
+    if (authenticated) mailbox.post([this] { achievementsShown = true; });
 }
 
-} // namespace platform
+}  // namespace platform

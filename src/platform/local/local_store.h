@@ -14,37 +14,36 @@ namespace platform {
 /// written in the same frame as the grant.
 class LocalStore final : public Store {
 public:
-  struct Offer {
-    Product product;
-    std::string title;
-    bool alreadyOwned = false;
-  };
+    struct Offer {
+        Product product;
+        std::string title;
+        bool alreadyOwned = false;
+    };
 
-  LocalStore(const Device &ownDevice, Preferences &store, Mailbox &results)
-      : device(ownDevice), preferences(store), mailbox(results) {}
+    LocalStore(const Device& ownDevice, Preferences& store, Mailbox& results)
+        : device(ownDevice), preferences(store), mailbox(results) {}
 
-  bool failing = false;
+    bool failing = false;
 
-  void initialize(std::vector<Product> products, Listener listener) override;
-  void purchase(const std::string &productId,
-                const std::string &title) override;
+    void initialize(std::vector<Product> products, Listener listener) override;
+    void purchase(const std::string& productId, const std::string& title) override;
 
-  /// The question on the screen, if there is one.
-  const std::optional<Offer> &offer() const { return pending; }
-  void answer(bool confirmed);
+    /// The question on the screen, if there is one.
+    const std::optional<Offer>& offer() const { return pending; }
+    void answer(bool confirmed);
 
-  /// Forgets what does not outlive the process.
-  void endSession();
+    /// Forgets what does not outlive the process.
+    void endSession();
 
 private:
-  void fail(PurchaseFailure reason);
+    void fail(PurchaseFailure reason);
 
-  const Device &device;
-  Preferences &preferences;
-  Mailbox &mailbox;
-  std::vector<Product> catalogue;
-  Listener listener;
-  std::optional<Offer> pending;
+    const Device& device;
+    Preferences& preferences;
+    Mailbox& mailbox;
+    std::vector<Product> catalogue;
+    Listener listener;
+    std::optional<Offer> pending;
 };
 
-} // namespace platform
+}  // namespace platform

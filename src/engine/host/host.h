@@ -1,0 +1,20 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "engine/base/math.h"
+
+namespace engine {
+
+class App;
+
+/// Opens the window and runs the application in it until it quits. Gives the
+/// process's exit code.
+int runInWindow(App& app, const std::string& title);
+
+/// Draws the application's scene and overlay as they stand, with no display,
+/// into a PNG file.
+void saveScreenshot(const App& app, const std::filesystem::path& file, glm::ivec2 size = {540, 960});
+
+}  // namespace engine
