@@ -81,8 +81,8 @@ private:
         bool released = false;
     };
 
-    void advanceLoad();
-    void replaceScene(const std::string& name);
+    void prepareLoad();
+    void finishLoad();
 
     std::map<std::string, SceneRecipe> recipes_;
     std::optional<Load> load_;

@@ -56,9 +56,10 @@ public:
     /// Starts, motion and contacts, updates, delayed calls, routines, tweens,
     /// late updates, destruction.
     void step();
+    void startNewComponents();
     void notifyPause(bool paused);
     void notifyQuit();
-    /// Disables and destroys everything. The owner calls it while the rest of the
+    /// Tells everything of its end. The owner calls it while the rest of the
     /// application still stands.
     void close();
 
@@ -71,9 +72,10 @@ private:
         double time;
     };
 
+    void enlist(Component& component);
     void createNewComponents(std::size_t first);
-    void startNewComponents();
     void update(Component::Callback callback);
+    void delistIdleComponents();
     void destroyDoomed();
     void destroyNow(Object& object);
     static void notifyDestroy(Object& object);

@@ -49,6 +49,7 @@ private:
     Axis axis_;
     float velocity_ = 0;
     bool dragging_ = false;
+    bool placed_ = false;
 };
 
 }  // namespace engine
