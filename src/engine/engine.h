@@ -16,6 +16,7 @@
 #include "engine/draw/effects.h"
 #include "engine/draw/image.h"
 #include "engine/draw/label.h"
+#include "engine/draw/preload.h"
 #include "engine/draw/sprite.h"
 #include "engine/motion/animator.h"
 #include "engine/motion/tween.h"

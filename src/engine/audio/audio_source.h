@@ -39,7 +39,11 @@ private:
     void onEnable() override;
     void onDisable() override;
 
+    float audibleVolume() const { return muted_ ? 0 : volume_; }
+
     std::string clip_;
+    /// The real time at which the clip runs out.
+    double endsAt_ = 0;
     float volume_ = 1;
     bool muted_ = false;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,8 @@ namespace engine::content {
 /// The bytes of a file such as "levels/Stage_001.toml". Throws, with the name,
 /// when there is none.
 std::string read(std::string_view path);
+/// Where such a file is. Throws likewise.
+std::filesystem::path locate(std::string_view path);
 bool exists(std::string_view path);
 /// The sorted paths of the files below a folder such as "levels", in the form
 /// that read() takes.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -9,7 +10,7 @@ namespace engine {
 
 /// A picture by its name, such as "icons/gem" for content/art/icons/gem.svg. It
 /// is as cheap to copy as a number and is decoded only when first drawn. Naming
-/// one that does not exist throws.
+/// one that does not exist throws. "flags/kr" and the like are the countries' flags.
 class Picture {
 public:
     /// No picture.
@@ -23,6 +24,7 @@ public:
 
     int id() const { return id_; }
     const std::string& name() const;
+    const std::filesystem::path& file() const;
     /// In pixels, as authored.
     Vec2 size() const;
 

@@ -92,9 +92,11 @@ public:
     float endWidth = 0;
 
     void clear() { points_.clear(); }
+    /// The newest first.
     const std::deque<Point>& points() const { return points_; }
 
 private:
+    void onEnable() override { clear(); }
     void onLateUpdate() override;
 
     std::deque<Point> points_;

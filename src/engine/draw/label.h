@@ -42,8 +42,21 @@ private:
     std::string text_;
 };
 
+/// How a label's text sits in its rectangle, after wrapping and shrinking.
+struct TextMetrics {
+    Vec2 size{0};
+    float fontSize = 0;
+    int lines = 0;
+    bool overflows = false;
+    int missingGlyphs = 0;
+};
+
+/// Needs no display, and works on a hidden label.
+TextMetrics measure(const Label& label);
+
 /// Chooses the regional font and the line breaking of all labels: "en", "ko",
 /// "zh-cn", "zh-tw", "ja" and so on.
 void setTextLanguage(std::string language);
+const std::string& textLanguage();
 
 }  // namespace engine

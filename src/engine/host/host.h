@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/base/math.h"
+#include "engine/render/bitmap.h"
 
 namespace engine {
 
@@ -16,5 +17,7 @@ int runInWindow(App& app, const std::string& title);
 /// Draws the application's scene and overlay as they stand, with no display,
 /// into a PNG file.
 void saveScreenshot(const App& app, const std::filesystem::path& file, glm::ivec2 size = {540, 960});
+/// The same, into memory.
+Bitmap takeScreenshot(const App& app, glm::ivec2 size = {540, 960});
 
 }  // namespace engine

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <vector>
+
+#include "engine/content/picture.h"
+#include "engine/render/atlas.h"
+
+namespace engine {
+
+/// The forms in which a picture can be drawn.
+enum class Finish { Plain, Silhouette, Grey };
+
+/// The power of two by which to scale something that is drawn `magnification` times its usual size. A slight
+/// enlargement is put up with, and nothing is shrunk to under half by the device's own crude filter.
+int detailLevel(float magnification);
+
+/// Textures for pictures, each shrunk beforehand to about the size at which it is drawn. Small ones stay in the atlas
+/// for good; the memory of the rest is kept to a budget by dropping those longest unused.
+class PictureCache {
+public:
+    explicit PictureCache(SDL_Renderer* renderer) : renderer_(renderer), atlas_(renderer) {}
+
+    /// `usualScale` is the output pixels to a pixel of art that is drawn at its own size. Also does some preloading.
+    void beginFrame(float usualScale);
+    /// For a picture drawn at `scale` output pixels to one of its own. No picture gives plain white.
+    TextureRegion region(Picture picture, float scale, Finish finish = Finish::Plain);
+
+private:
+    static constexpr int lowestLevel = -3;
+    static constexpr int highestLevel = 3;
+    static constexpr int finishCount = 3;
+
+    struct Entry {
+        /// Kept so that other finishes and lower levels need no second decoding.
+        Bitmap source;
+        std::array<std::array<TextureRegion, finishCount>, highestLevel - lowestLevel + 1> regions;
+        std::vector<Texture> ownTextures;
+        std::size_t textureBytes = 0;
+        std::int64_t lastUsed = 0;
+
+        std::size_t bytes() const { return source.bytes() + textureBytes; }
+        void release();
+    };
+
+    Entry& use(Picture picture);
+    glm::ivec2 sizeAt(Picture picture, int level) const;
+    void decode(Picture picture, glm::ivec2 size);
+    TextureRegion upload(Picture picture, int level, Finish finish);
+    void preload();
+    void keepToBudget();
+
+    SDL_Renderer* renderer_;
+    Atlas atlas_;
+    TextureRegion white_;
+    std::deque<Entry> entries_;  ///< By picture id.
+    float usualScale_ = 0;
+    std::int64_t frame_ = 0;
+    bool grown_ = false;
+};
+
+}  // namespace engine
