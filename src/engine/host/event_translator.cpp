@@ -11,7 +11,8 @@ void EventTranslator::translate(const SDL_Event& event, glm::ivec2 window) {
     Input& input = app_.input;
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
-            if (event.button.button == SDL_BUTTON_LEFT) input.press(Input::mouse, point(event.button.x, event.button.y));
+            if (event.button.button == SDL_BUTTON_LEFT)
+                input.press(Input::mouse, point(event.button.x, event.button.y));
             break;
         case SDL_MOUSEBUTTONUP:
             if (event.button.button == SDL_BUTTON_LEFT) input.release(Input::mouse);

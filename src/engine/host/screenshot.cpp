@@ -13,7 +13,8 @@ public:
     Bitmap capture(const App& app, glm::ivec2 size) {
         SDL_Renderer* device = display_.device();
         if (size != size_) {
-            target_.reset(SDL_CreateTexture(device, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
+            target_.reset(
+                SDL_CreateTexture(device, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
             if (!target_ || SDL_SetRenderTarget(device, target_.get()) != 0) fail();
             size_ = size;
         }

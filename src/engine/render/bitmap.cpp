@@ -26,7 +26,8 @@ std::vector<Coverage> coverages(int from, int to) {
         const double end = std::min<double>(begin + span, from);
         result[i].first = static_cast<int>(begin);
         for (int j = result[i].first; j < end; ++j) {
-            result[i].shares.push_back(static_cast<float>((std::min(end, j + 1.0) - std::max<double>(begin, j)) / span));
+            result[i].shares.push_back(
+                static_cast<float>((std::min(end, j + 1.0) - std::max<double>(begin, j)) / span));
         }
     }
     return result;

@@ -70,7 +70,7 @@ void Painter::paintSpriteShape(const Sprite& sprite, const Placement& placement,
 
     // The picture's top left corner lands on `seam`, and what falls off one side comes back on the other.
     const Vec2 seam = glm::fract(Vec2{-sprite.scroll.x, sprite.scroll.y});
-    for (const Vec2 tile : {Vec2{0, 0}, Vec2{-1, 0}, Vec2{0, -1}, Vec2{-1, -1}}) {
+    for (const Vec2& tile : {Vec2{0, 0}, Vec2{-1, 0}, Vec2{0, -1}, Vec2{-1, -1}}) {
         const Vec2 start = seam + tile;
         const Vec2 from = glm::max(start, 0.0F);
         const Vec2 to = glm::min(start + 1.0F, 1.0F);

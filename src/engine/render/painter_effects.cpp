@@ -56,8 +56,8 @@ void Painter::paintRibbon(const Graphic& graphic, Picture picture, const Placeme
                           std::span<const Rib> ribs) {
     if (ribs.size() < 2) return;
     const float widest = glm::max(ribs.front().width, ribs.back().width) * projection_.density(ribs.front().position);
-    const TextureRegion region =
-        pictures_.region(picture, glm::max(widest / glm::max(picture.size().x, 1.0F), usualScale_), finishOf(placement));
+    const TextureRegion region = pictures_.region(
+        picture, glm::max(widest / glm::max(picture.size().x, 1.0F), usualScale_), finishOf(placement));
 
     QuadBatch::Quad quad{};
     for (std::size_t index = 0; index < ribs.size(); ++index) {
@@ -67,7 +67,8 @@ void Painter::paintRibbon(const Graphic& graphic, Picture picture, const Placeme
         const Vec2 side = Vec2{-course.y, course.x} * (rib.width / 2 * projection_.density(rib.position));
         const Vec2 middle = projection_.pixel(rib.position);
         const Ink ink = inkOf(graphic.color.withAlpha(graphic.color.a * rib.alpha), graphic.blend, placement);
-        quad = {quad[3], quad[2], QuadBatch::Corner{middle + side, {1, rib.along}, ink}, QuadBatch::Corner{middle - side, {0, rib.along}, ink}};
+        quad = {quad[3], quad[2], QuadBatch::Corner{middle + side, {1, rib.along}, ink},
+                QuadBatch::Corner{middle - side, {0, rib.along}, ink}};
         if (index > 0) batch_.add(region, quad);
     }
 }

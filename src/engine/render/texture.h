@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include <memory>
 
 #include "engine/base/math.h"

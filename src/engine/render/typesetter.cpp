@@ -127,9 +127,8 @@ void Typesetter::layOut(float shrink) {
     if (request_.language.starts_with("ko")) keepWordsWhole(text_.plain, attributes);
     for (const RichText::Span& span : text_.spans) {
         // Runs are split where the foreground changes; their colour itself is read from the span when painting.
-        for (PangoAttribute* attribute :
-             {pango_attr_size_new_absolute(toPango(sizeOf(span))),
-              pango_attr_foreground_new(static_cast<guint16>(span.begin), 0, 0)}) {
+        for (PangoAttribute* attribute : {pango_attr_size_new_absolute(toPango(sizeOf(span))),
+                                          pango_attr_foreground_new(static_cast<guint16>(span.begin), 0, 0)}) {
             attribute->start_index = static_cast<guint>(span.begin);
             attribute->end_index = static_cast<guint>(span.end);
             pango_attr_list_insert(attributes, attribute);

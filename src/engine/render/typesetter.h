@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,7 +18,7 @@ class Label;
 struct TextRequest {
     std::string text;
     std::string language;
-    Vec2 box{0};    ///< An axis of 0 sets no limit.
+    Vec2 box{0};         ///< An axis of 0 sets no limit.
     float align = 0.5F;  ///< From 0, the left of the box, to 1.
     float size = 48;
     float smallestSize = 48;  ///< How far the text may shrink to fit the box.
