@@ -7,10 +7,12 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 
 set(VANTRELL_ENGINE_FLAGS "" CACHE STRING "Extra compiler flags for the engine alone")
 
-# Designated initialisers leave fields at their defaults on purpose. The last two are false alarms of g++ 12 in
-# std::string and std::vector.
-add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers
-                    $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict> $<$<CXX_COMPILER_ID:GNU>:-Wno-stringop-overflow>)
+# Designated initialisers leave fields at their defaults on purpose, and small vectors are copied on purpose.
+add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers -Wno-range-loop-construct)
+if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
+    # False alarms of g++ 12 in std::string, std::vector and the frames of coroutines.
+    add_compile_options(-Wno-restrict -Wno-stringop-overflow -Wno-subobject-linkage)
+endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)
