@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# usage: bake.sh SOURCE OUTPUT
+# usage: bake.sh SOURCE OUTPUT [INCLUDED...]
 # Bakes one content file. Results are cached by the hash of their source, so further build directories cost little.
 set -euo pipefail
 source=$1 output=$2
@@ -39,7 +39,7 @@ case $source in
 esac
 
 cache=${XDG_CACHE_HOME:-${HOME:-}/.cache}/vantrell/baked
-hash=$(cat "$0" "$source" | md5sum)
+hash=$(cat "$0" "$source" "${@:3}" | md5sum)
 cached=$cache/${hash%% *}
 [ ! -f "$cached" ] || exec cp "$cached" "$output"
 

@@ -5,17 +5,22 @@ set(content_baked_dir "${PROJECT_BINARY_DIR}/content")
 set(content_baker "${PROJECT_SOURCE_DIR}/cmake/bake.sh")
 
 file(GLOB_RECURSE content_files CONFIGURE_DEPENDS RELATIVE "${content_source_dir}" "${content_source_dir}/*")
-list(FILTER content_files EXCLUDE REGEX "(^|/)\\.|\\.md$")
+list(FILTER content_files EXCLUDE REGEX "(^|/)\\.|\\.(md|defs)$")
 
 set(content_outputs "")
 foreach(source IN LISTS content_files)
     string(REGEX REPLACE "\\.svg$" ".png" baked "${source}")
     string(REGEX REPLACE "\\.abc$" ".mid" baked "${baked}")
     string(REGEX REPLACE "\\.sox$" ".wav" baked "${baked}")
+    # The pictures <name>_1.svg, <name>_2.svg and so on may include shapes that they share from <name>.defs.
+    string(REGEX REPLACE "_[0-9]+\\.svg$" ".defs" shared "${content_source_dir}/${source}")
+    if(NOT shared MATCHES "\\.defs$" OR NOT EXISTS "${shared}")
+        set(shared "")
+    endif()
     add_custom_command(
         OUTPUT "${content_baked_dir}/${baked}"
-        COMMAND bash "${content_baker}" "${content_source_dir}/${source}" "${content_baked_dir}/${baked}"
-        DEPENDS "${content_source_dir}/${source}" "${content_baker}"
+        COMMAND bash "${content_baker}" "${content_source_dir}/${source}" "${content_baked_dir}/${baked}" ${shared}
+        DEPENDS "${content_source_dir}/${source}" ${shared} "${content_baker}"
         COMMENT "Baking ${source}"
         VERBATIM)
     list(APPEND content_outputs "${content_baked_dir}/${baked}")

@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "engine/audio/audio_output.h"
+#include "engine/engine.h"
+
+namespace {
+
+using engine::EffectMixer;
+
+std::vector<float> mixed(EffectMixer& mixer, std::size_t frames) {
+    std::vector<float> stream(frames * 2);
+    mixer.mixInto(stream);
+    return stream;
+}
+
+TEST(EffectMixing, ManyLoudEffectsNeverClip) {
+    const std::vector<std::int16_t> loud(4000, 32767);
+    const std::array<int, 30> owners{};
+    EffectMixer mixer;
+    for (const int& owner : owners) mixer.play(&owner, loud, 1, false);
+    const float peak = std::ranges::max(mixed(mixer, 4000));
+    EXPECT_LT(peak, 1);
+    EXPECT_GT(peak, 0.8F);
+}
+
+TEST(EffectMixing, PlayingAgainReplacesTheSoundAndStoppingDoesNotClick) {
+    const std::vector<std::int16_t> steady(2000, 8000);
+    EffectMixer mixer;
+    mixer.play(&mixer, steady, 1, true);
+    const float level = mixed(mixer, 3000).back();
+    ASSERT_GT(level, 0) << "it loops";
+
+    for (int hits = 0; hits < 10; ++hits) mixer.play(&mixer, steady, 1, false);
+    const auto restarted = mixed(mixer, 500);
+    EXPECT_LE(restarted.front(), 2 * level);
+    EXPECT_FLOAT_EQ(restarted.back(), level);
+
+    mixer.stop(&mixer);
+    const auto tail = mixed(mixer, 500);
+    EXPECT_NEAR(tail.front(), level, level / 20);
+    EXPECT_EQ(tail.back(), 0);
+}
+
+TEST(AudioSources, PlayForTheClipsLengthEvenWithoutADevice) {
+    engine::App app;
+    auto& source = app.scene().root().add("Speaker").add<AudioSource>("sounds/explosion");
+    app.step();
+    source.play();
+    for (int step = 0; step < 20; ++step) app.step();
+    EXPECT_TRUE(source.playing());
+    for (int step = 0; step < 60; ++step) app.step();
+    EXPECT_FALSE(source.playing());
+
+    source.play();
+    source.object().hide();
+    EXPECT_FALSE(source.playing());
+}
+
+TEST(AudioDevice, AMissingOneIsNoErrorAndAWorkingOneLoadsEveryClip) {
+    setenv("SDL_AUDIODRIVER", "none-such", 1);
+    EXPECT_FALSE(engine::AudioOutput::open());
+
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const auto output = engine::AudioOutput::open();
+    unsetenv("SDL_AUDIODRIVER");
+    ASSERT_TRUE(output);
+    std::size_t clips = 0;
+    while (output->preloadNext()) ++clips;
+    EXPECT_EQ(clips, engine::content::list("sounds").size() + engine::content::list("music").size());
+}
+
+}  // namespace
