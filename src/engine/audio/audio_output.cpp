@@ -14,11 +14,24 @@ namespace {
 constexpr const char* soundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 constexpr int bufferFrames = 1024;
 /// Sets the synthesiser's level against that of the effects.
-constexpr float musicLevel = 0.5F;
+constexpr float musicLevel = 0.85F;
 /// The game fades its music in coarse steps; sliding over 50 ms hides them.
 constexpr float musicSlew = musicLevel / (0.05F * EffectMixer::sampleRate * 2);
 
 AudioOutput* openOutput = nullptr;
+
+std::vector<std::int16_t> loadEffect(const std::string& path) {
+    SDL_AudioSpec format;
+    Uint8* bytes = nullptr;
+    Uint32 length = 0;
+    const bool loaded = SDL_LoadWAV(content::locate(path).c_str(), &format, &bytes, &length) != nullptr;
+    const std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> owned(bytes, SDL_FreeWAV);
+    if (!loaded || format.format != AUDIO_S16SYS || format.channels != 1 || format.freq != EffectMixer::sampleRate) {
+        throw std::runtime_error('"' + path + "\" is not a 16-bit mono sound at 44.1 kHz");
+    }
+    const auto* samples = reinterpret_cast<const std::int16_t*>(bytes);
+    return {samples, samples + length / sizeof(std::int16_t)};
+}
 
 }  // namespace
 
@@ -34,10 +47,9 @@ std::unique_ptr<AudioOutput> AudioOutput::open() {
 
 AudioOutput* AudioOutput::current() { return openOutput; }
 
-AudioOutput::AudioOutput() {
-    for (const char* folder : {"sounds", "music"}) {
-        for (const std::string& path : content::list(folder)) unloaded_.push_back(path.substr(0, path.rfind('.')));
-    }
+AudioOutput::AudioOutput() : tune_(nullptr, Mix_FreeMusic) {
+    for (const std::string& path : content::list("sounds"))
+        effects_[path.substr(0, path.rfind('.'))] = loadEffect(path);
     Mix_SetSoundFonts(soundFont);
     Mix_SetPostMix(
         [](void* self, Uint8* bytes, int length) {
@@ -50,40 +62,41 @@ AudioOutput::AudioOutput() {
 AudioOutput::~AudioOutput() {
     openOutput = nullptr;
     Mix_SetPostMix(nullptr, nullptr);
-    tunes_.clear();
+    nextTune_ = {};
+    tune_.reset();
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-bool AudioOutput::preloadNext() {
-    if (unloaded_.empty()) return false;
-    if (isMusic(unloaded_.back())) {
-        music(unloaded_.back());
-    } else {
-        effect(unloaded_.back());
-    }
-    unloaded_.pop_back();
-    return true;
+void AudioOutput::update() {
+    if (!nextTune_.valid() || nextTune_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    tune_ = nextTune_.get();
+    // Without a sound font there is no tune, and the game goes on with its effects alone.
+    if (tune_ && musicOwner_) Mix_PlayMusic(tune_.get(), tuneLoops_ ? -1 : 0);
 }
+
+bool AudioOutput::musicPlaying() const { return tune_ && Mix_PlayingMusic() != 0; }
 
 void AudioOutput::play(Owner owner, const std::string& clip, float volume, bool loop) {
     if (isMusic(clip)) {
+        Mix_HaltMusic();
         musicOwner_ = owner;
+        tuneLoops_ = loop;
         setVolume(owner, volume);
-        // Without a sound font the game goes on with its effects alone.
-        if (Mix_Music* tune = music(clip)) Mix_PlayMusic(tune, loop ? -1 : 0);
+        nextTune_ = {};  // Waits for a load that is under way: two at once are not safe.
+        nextTune_ = std::async(std::launch::async, [file = content::locate(pathOf(clip))] {
+            return Tune(Mix_LoadMUS(file.c_str()), Mix_FreeMusic);
+        });
         return;
     }
-    const auto& samples = effect(clip);
     const std::scoped_lock lock(mutex_);
-    mixer_.play(owner, samples, volume, loop);
+    mixer_.play(owner, effects_.at(clip), volume, loop);
 }
 
 void AudioOutput::playBeside(Owner owner, const std::string& clip, float volume, float share) {
-    const auto& samples = effect(clip);
     const std::scoped_lock lock(mutex_);
-    mixer_.playBeside(owner, samples, volume, share);
+    mixer_.playBeside(owner, effects_.at(clip), volume, share);
 }
 
 void AudioOutput::setVolume(Owner owner, float volume) {
@@ -105,28 +118,6 @@ void AudioOutput::setPaused(bool paused) {
     paused ? Mix_PauseMusic() : Mix_ResumeMusic();
     const std::scoped_lock lock(mutex_);
     paused_ = paused;
-}
-
-const std::vector<std::int16_t>& AudioOutput::effect(const std::string& clip) {
-    if (const auto known = effects_.find(clip); known != effects_.end()) return known->second;
-    SDL_AudioSpec format;
-    Uint8* bytes = nullptr;
-    Uint32 length = 0;
-    const bool loaded = SDL_LoadWAV(content::locate(pathOf(clip)).c_str(), &format, &bytes, &length) != nullptr;
-    const std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> owned(bytes, SDL_FreeWAV);
-    if (!loaded || format.format != AUDIO_S16SYS || format.channels != 1 || format.freq != EffectMixer::sampleRate) {
-        throw std::runtime_error("\"" + clip + "\" is not a 16-bit mono sound at 44.1 kHz");
-    }
-    const auto* samples = reinterpret_cast<const std::int16_t*>(bytes);
-    return effects_[clip] = {samples, samples + length / sizeof(std::int16_t)};
-}
-
-Mix_Music* AudioOutput::music(const std::string& clip) {
-    auto known = tunes_.find(clip);
-    if (known == tunes_.end()) {
-        known = tunes_.try_emplace(clip, Mix_LoadMUS(content::locate(pathOf(clip)).c_str()), Mix_FreeMusic).first;
-    }
-    return known->second.get();
 }
 
 void AudioOutput::mix(std::span<float> stream) {

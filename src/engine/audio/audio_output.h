@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -29,8 +30,9 @@ public:
     AudioOutput& operator=(const AudioOutput&) = delete;
     ~AudioOutput();
 
-    /// Loads one more clip ahead of its use, and tells whether there was one left.
-    bool preloadNext();
+    /// Starts a tune that has finished loading. Call it on every frame.
+    void update();
+    bool musicPlaying() const;
 
     void play(Owner owner, const std::string& clip, float volume, bool loop);
     void playBeside(Owner owner, const std::string& clip, float volume, float share);
@@ -39,15 +41,18 @@ public:
     void setPaused(bool paused);
 
 private:
+    using Tune = std::unique_ptr<Mix_Music, void (*)(Mix_Music*)>;
+
     AudioOutput();
 
-    const std::vector<std::int16_t>& effect(const std::string& clip);
-    Mix_Music* music(const std::string& clip);
     void mix(std::span<float> stream);
 
-    std::vector<std::string> unloaded_;
     std::map<std::string, std::vector<std::int16_t>> effects_;
-    std::map<std::string, std::unique_ptr<Mix_Music, void (*)(Mix_Music*)>> tunes_;
+    /// Each tune brings its own synthesiser, 9 MB that take two frames to set up. So only one is kept, and the next is
+    /// loaded on another thread.
+    Tune tune_;
+    std::future<Tune> nextTune_;
+    bool tuneLoops_ = false;
     Owner musicOwner_ = nullptr;
 
     /// Guards what the device's thread reads: the members below.

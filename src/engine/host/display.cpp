@@ -64,6 +64,13 @@ Display::Display(Kind kind, const std::string& title)
     if (shown) SDL_SetWindowMinimumSize(window(), 180, 320);
 }
 
+void Display::setIcon(Bitmap icon) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.width, icon.height, 32,
+                                                              icon.width * 4, SDL_PIXELFORMAT_ARGB8888);
+    SDL_SetWindowIcon(window(), surface);
+    SDL_FreeSurface(surface);
+}
+
 Letterbox::Letterbox(glm::ivec2 output) {
     const Vec2 room = Vec2(output) / canvasSize;
     size = glm::max(glm::round(canvasSize * std::min(room.x, room.y)), 1.0F);

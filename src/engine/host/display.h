@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/base/math.h"
+#include "engine/render/bitmap.h"
 
 struct SDL_Renderer;
 struct SDL_Window;
@@ -22,6 +23,8 @@ public:
     enum class Kind { Window, Offscreen };
 
     Display(Kind kind, const std::string& title);
+
+    void setIcon(Bitmap icon);
 
     SDL_Window* window() const { return window_.get(); }
     SDL_Renderer* device() const { return device_.get(); }

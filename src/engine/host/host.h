@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/base/math.h"
+#include "engine/content/picture.h"
 #include "engine/render/bitmap.h"
 
 namespace engine {
@@ -12,7 +13,7 @@ class App;
 
 /// Opens the window and runs the application in it until it quits. Gives the
 /// process's exit code.
-int runInWindow(App& app, const std::string& title);
+int runInWindow(App& app, const std::string& title, Picture icon = {});
 
 /// Draws the application's scene and overlay as they stand, with no display,
 /// into a PNG file.

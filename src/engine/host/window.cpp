@@ -17,8 +17,10 @@ namespace {
 /// The real window and its loop: events, the steps that are due, a picture, sleep.
 class GameWindow {
 public:
-    GameWindow(App& app, const std::string& title)
-        : app_(app), display_(Display::Kind::Window, title), renderer_(display_.device()), events_(app) {}
+    GameWindow(App& app, const std::string& title, Picture icon)
+        : app_(app), display_(Display::Kind::Window, title), renderer_(display_.device()), events_(app) {
+        if (icon) display_.setIcon(Bitmap::load(icon.file()));
+    }
 
     void run() {
         audio_ = AudioOutput::open();
@@ -31,7 +33,7 @@ public:
             }
             step();
             draw();
-            if (audio_) audio_->preloadNext();
+            if (audio_) audio_->update();
             std::this_thread::sleep_until(nextStep_);
         }
         app_.quit();
@@ -94,9 +96,9 @@ private:
 
 }  // namespace
 
-int runInWindow(App& app, const std::string& title) {
+int runInWindow(App& app, const std::string& title, Picture icon) {
     try {
-        GameWindow(app, title).run();
+        GameWindow(app, title, icon).run();
         return EXIT_SUCCESS;
     } catch (const NoDisplay& error) {
         fmt::print(stderr, "{}: {}\n", title, error.what());

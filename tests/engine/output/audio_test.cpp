@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <thread>
 
 #include "engine/audio/audio_output.h"
 #include "engine/engine.h"
@@ -66,9 +67,14 @@ TEST(AudioDevice, AMissingOneIsNoErrorAndAWorkingOneLoadsEveryClip) {
     const auto output = engine::AudioOutput::open();
     unsetenv("SDL_AUDIODRIVER");
     ASSERT_TRUE(output);
-    std::size_t clips = 0;
-    while (output->preloadNext()) ++clips;
-    EXPECT_EQ(clips, engine::content::list("sounds").size() + engine::content::list("music").size());
+    for (const std::string& path : engine::content::list("music")) {
+        output->play(output.get(), path.substr(0, path.rfind('.')), 1, true);
+        for (int tries = 0; tries < 2000 && !output->musicPlaying(); ++tries) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            output->update();
+        }
+        EXPECT_TRUE(output->musicPlaying()) << path;
+    }
 }
 
 }  // namespace
