@@ -4,7 +4,7 @@
 
 /// Positions in `BgmClip`. The stage tunes are played in turn.
 namespace bgm {
-enum Tune { Lobby, Boss, FirstStage, SecondStage, LastStage, Endless };
+enum Tune { Lobby, Boss, Stage1, Stage2, Stage3, Endless };
 }
 
 /// Positions in `SfxClip`.
