@@ -86,7 +86,9 @@ void AudioOutput::play(Owner owner, const std::string& clip, float volume, bool 
         setVolume(owner, volume);
         nextTune_ = {};  // Waits for a load that is under way: two at once are not safe.
         nextTune_ = std::async(std::launch::async, [file = content::locate(pathOf(clip))] {
-            return Tune(Mix_LoadMUS(file.c_str()), Mix_FreeMusic);
+            Tune tune(Mix_LoadMUS(file.c_str()), Mix_FreeMusic);
+            SDL_TLSCleanup();
+            return tune;
         });
         return;
     }

@@ -43,8 +43,9 @@ private:
 }  // namespace
 
 Bitmap takeScreenshot(const App& app, glm::ivec2 size) {
-    static OffscreenStudio studio;
-    return studio.capture(app, size);
+    // Never destroyed: the OpenGL driver leaks when it is unloaded, which would fail a sanitized run.
+    static auto* const studio = new OffscreenStudio;
+    return studio->capture(app, size);
 }
 
 void saveScreenshot(const App& app, const std::filesystem::path& file, glm::ivec2 size) {
