@@ -17,9 +17,7 @@ std::vector<std::string> builtCheckKeys() {
 }
 
 /// Only whole thousandths of a float are checked; the value itself keeps all its bits.
-std::string checkTextOf(float value) {
-    return fmt::format("{:.0f}", std::floor(value * 1000) + 0.0f);
-}
+std::string checkTextOf(float value) { return fmt::format("{:.0f}", std::floor(value * 1000) + 0.0f); }
 
 /// Not the game's random source: saving a value must not change how a seeded run plays out.
 int anyKeyIndex(std::size_t count) {
@@ -27,14 +25,12 @@ int anyKeyIndex(std::size_t count) {
     return static_cast<int>(source() % count);
 }
 
-} // namespace
+}  // namespace
 
 std::vector<std::string> EncryptedPlayerPrefs::keys = builtCheckKeys();
 const std::string EncryptedPlayerPrefs::privateKey{platform::settings::saveKey};
 
-void EncryptedPlayerPrefs::installKeys() {
-    keys = builtCheckKeys();
-}
+void EncryptedPlayerPrefs::installKeys() { keys = builtCheckKeys(); }
 
 void EncryptedPlayerPrefs::SetInt(const std::string& key, int value) {
     platform::prefs().setInt(key, value);
@@ -72,17 +68,13 @@ int EncryptedPlayerPrefs::addInt(const std::string& key, int amount) {
     return total;
 }
 
-bool EncryptedPlayerPrefs::HasKey(const std::string& key) {
-    return platform::prefs().hasKey(key);
-}
+bool EncryptedPlayerPrefs::HasKey(const std::string& key) { return platform::prefs().hasKey(key); }
 
 void EncryptedPlayerPrefs::DeleteKey(const std::string& key) {
     for (const std::string& entry : {key, key + checkSuffix, key + usedKeySuffix}) platform::prefs().deleteKey(entry);
 }
 
-std::string EncryptedPlayerPrefs::Md5(const std::string& strToEncrypt) {
-    return platform::md5(strToEncrypt);
-}
+std::string EncryptedPlayerPrefs::Md5(const std::string& strToEncrypt) { return platform::md5(strToEncrypt); }
 
 void EncryptedPlayerPrefs::SaveEncryption(const std::string& key, const std::string& type, const std::string& value) {
     const int keyIndex = anyKeyIndex(keys.size());

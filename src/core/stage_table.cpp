@@ -21,32 +21,31 @@ constexpr std::array<std::string_view, chapterCount> shardDrones{
     "6375462517", "5746381657", "7658274368", "8473658127", "6827458376", "7583642878", "8761587468"};
 
 /// Two of every three are for planes 1, 2, 3 and 5, which play alone earns: the last star gates need their stars.
-constexpr std::string_view planeStagePlanes = "114"
-                                              "124"
-                                              "216"
-                                              "243"
-                                              "326"
-                                              "317"
-                                              "534"
-                                              "528"
-                                              "536"
-                                              "157"
-                                              "238"
-                                              "527"
-                                              "318"
-                                              "5";
+constexpr std::string_view planeStagePlanes =
+    "114"
+    "124"
+    "216"
+    "243"
+    "326"
+    "317"
+    "534"
+    "528"
+    "536"
+    "157"
+    "238"
+    "527"
+    "318"
+    "5";
 static_assert(planeStagePlanes.size() == planeStageCount);
 
-constexpr int chapterOf(int level) {
-    return (level - 1) / perChapter;
-}
+constexpr int chapterOf(int level) { return (level - 1) / perChapter; }
 
 int hardClearGems(int level) {
     const int gems = 10 + chapterOf(level) / 2 * 2;
     return level % perChapter == 0 ? 2 * gems : gems;
 }
 
-} // namespace
+}  // namespace
 
 int planeStageAfter(int level) {
     for (int position = 1; position <= planeStageCount; ++position)
@@ -54,13 +53,9 @@ int planeStageAfter(int level) {
     return 0;
 }
 
-int energyCost(int level) {
-    return std::clamp(5 + chapterOf(level), 5, 15);
-}
+int energyCost(int level) { return std::clamp(5 + chapterOf(level), 5, 15); }
 
-int starGate(int level) {
-    return level % perChapter == 0 ? bossGates.at(chapterOf(level)) : 0;
-}
+int starGate(int level) { return level % perChapter == 0 ? bossGates.at(chapterOf(level)) : 0; }
 
 Rewards campaignRewards(int level) {
     const int step = (level - 1) % perChapter;
@@ -73,9 +68,7 @@ Rewards planeStageRewards(int position) {
     return {craft, craft, hardClearGems(planeStageLevel(position)) + 5};
 }
 
-std::string starsKey(int level, bool planeStage) {
-    return (planeStage ? "PlaneStage_" : "") + std::to_string(level);
-}
+std::string starsKey(int level, bool planeStage) { return (planeStage ? "PlaneStage_" : "") + std::to_string(level); }
 
 std::string missionsKey(int level, bool planeStage) {
     return (planeStage ? "PlaneStage_Mission" : "Mission_") + std::to_string(level);
@@ -89,8 +82,6 @@ int missionsDone(std::string_view record) {
     return done;
 }
 
-float missionGaugeFill(int done) {
-    return done == 11 ? 0.85f : static_cast<float>(done) * 0.084f;
-}
+float missionGaugeFill(int done) { return done == 11 ? 0.85f : static_cast<float>(done) * 0.084f; }
 
-} // namespace stages
+}  // namespace stages

@@ -13,9 +13,7 @@ constexpr int chapterCount = count / perChapter;
 constexpr int planeStageCount = 40;
 
 /// The campaign stage after which the plane stage at `position` (1 to 40) opens: the 4th, 6th and 8th of a chapter.
-constexpr int planeStageLevel(int position) {
-    return (position - 1) / 3 * perChapter + 4 + (position - 1) % 3 * 2;
-}
+constexpr int planeStageLevel(int position) { return (position - 1) / 3 * perChapter + 4 + (position - 1) % 3 * 2; }
 
 /// The position of the plane stage that opens after campaign stage `level`, or 0 when none does.
 int planeStageAfter(int level);
@@ -27,9 +25,9 @@ int starGate(int level);
 
 /// What the three first clears give. Craft are numbered from 1.
 struct Rewards {
-    int plane; ///< Shards at the first difficulty. A plane stage must also be flown with this plane.
-    int drone; ///< Shards at the second
-    int gems;  ///< At the third
+    int plane;  ///< Shards at the first difficulty. A plane stage must also be flown with this plane.
+    int drone;  ///< Shards at the second
+    int gems;   ///< At the third
 };
 Rewards campaignRewards(int level);
 Rewards planeStageRewards(int position);
@@ -43,4 +41,4 @@ int missionsDone(std::string_view record);
 /// The fill of a stage button's mission ring. Eleven of twelve must not look complete.
 float missionGaugeFill(int done);
 
-} // namespace stages
+}  // namespace stages

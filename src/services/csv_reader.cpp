@@ -1,6 +1,6 @@
 #include "services/csv_reader.h"
 
-#include "engine/engine.h"
+#include "engine/content/content.h"
 
 #include <algorithm>
 #include <charconv>
@@ -40,13 +40,15 @@ std::string_view withoutOuter(std::string_view text, std::string_view characters
 }
 
 void replaceEvery(std::string& text, std::string_view from, std::string_view to) {
-    for (std::size_t at = 0; (at = text.find(from, at)) != text.npos; at += to.size()) text.replace(at, from.size(), to);
+    for (std::size_t at = 0; (at = text.find(from, at)) != text.npos; at += to.size())
+        text.replace(at, from.size(), to);
 }
 
-template <class Number> std::optional<Number> numberInCell(std::string_view text) {
+template <class Number>
+std::optional<Number> numberInCell(std::string_view text) {
     text = withoutOuter(text, " \t\n");
     if (text.starts_with('+')) text.remove_prefix(1);
-    if (text.find_first_not_of("0123456789+-.eE") != text.npos) return {}; // "inf" and "nan" are words
+    if (text.find_first_not_of("0123456789+-.eE") != text.npos) return {};  // "inf" and "nan" are words
     Number number{};
     const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
     return error == std::errc{} && end == text.end() ? std::optional(number) : std::nullopt;
@@ -65,10 +67,10 @@ CSVReader::Cell typedCell(std::string_view raw) {
     return text;
 }
 
-} // namespace
+}  // namespace
 
 std::vector<CSVReader::Row> CSVReader::Read(const std::string& file) {
-    return parse(engine::readContent("texts/" + file + ".csv"));
+    return parse(engine::content::read("texts/" + file + ".csv"));
 }
 
 std::vector<CSVReader::Row> CSVReader::parse(std::string_view text) {

@@ -1,27 +1,28 @@
 // Which row of the main text table goes into which slot of the catalogue.
+#include <fmt/format.h>
+
 #include "frontend/texts/localizing_mnger.h"
 
 namespace {
 
-void putText(std::string& slot, const std::string& text) {
-    slot = text;
-}
+void putText(std::string& slot, const std::string& text) { slot = text; }
 
-void putText(const Ref<Label>& slot, const std::string& text) {
-    slot->setText(text);
-}
+void putText(const Ref<Label>& slot, const std::string& text) { slot->setText(text); }
 
 /// Writes consecutive slots from `first` on.
-template <class Slots> void putTexts(Slots& slots, int first, const std::vector<std::string>& texts) {
+template <class Slots>
+void putTexts(Slots& slots, int first, const std::vector<std::string>& texts) {
     for (const std::string& text : texts) putText(slots.at(first++), text);
 }
 
 /// Writes one text into several slots.
-template <class Slots> void putInEach(Slots& slots, std::initializer_list<int> indices, const std::string& text) {
+template <class Slots>
+void putInEach(Slots& slots, std::initializer_list<int> indices, const std::string& text) {
     for (const int index : indices) putText(slots.at(index), text);
 }
 
-template <class Slots> void putInAll(Slots& slots, const std::string& text) {
+template <class Slots>
+void putInAll(Slots& slots, const std::string& text) {
     for (auto& slot : slots) putText(slot, text);
 }
 
@@ -29,7 +30,7 @@ std::string unlessEmpty(const std::string& before, const std::string& text, cons
     return text.empty() ? text : before + text + after;
 }
 
-} // namespace
+}  // namespace
 
 std::vector<std::string> LocalizingMnger::rows(int first, int last) const {
     std::vector<std::string> texts;
@@ -53,8 +54,8 @@ void LocalizingMnger::fillHangarTexts() {
     putTexts(STR_upgrade, 0, rows(19, 33));
     const auto& word = STR_upgrade;
     putTexts(TXT_upgrade, 0,
-             {word[0], word[1], word[2], word[3], word[2], word[3], word[4], word[4], word[5], word[5], word[6], word[6],
-              word[14], word[14], word[11], word[11], row(34), row(191)});
+             {word[0], word[1], word[2], word[3], word[2], word[3], word[4], word[4], word[5], word[5], word[6],
+              word[6], word[14], word[14], word[11], word[11], row(34), row(191)});
 
     constexpr std::array<std::pair<const char*, const char*>, 7> grades{{{"D", "81B7BF"},
                                                                          {"C", "00ff00ff"},
@@ -119,8 +120,9 @@ void LocalizingMnger::fillShopTexts() {
     putInEach(TXT_shop, {12, 13, 16}, STR_upgrade[6]);
     putTexts(TXT_shop, 14, rows(139, 140));
     putInEach(TXT_shop, {20, 21}, STR_medalShop[0]);
-    putTexts(TXT_medalShop, 0,
-             {STR_medalShop[0], row(180), row(181), STR_upgrade[2], STR_upgrade[3], STR_medalShop[0], STR_medalShop[1]});
+    putTexts(
+        TXT_medalShop, 0,
+        {STR_medalShop[0], row(180), row(181), STR_upgrade[2], STR_upgrade[3], STR_medalShop[0], STR_medalShop[1]});
     putText(TXT_premium[11], row(31));
 
     constexpr std::array growthStages{5, 10, 15, 20, 30, 40, 50, 60, 70, 80, 90, 100};
@@ -186,8 +188,9 @@ void LocalizingMnger::fillQuestTexts() {
 
 void LocalizingMnger::fillAbilityTexts() {
     putTexts(STR_Ability, 0, rows(238, 240));
-    putTexts(TXT_Ability, 0,
-             {STR_Ability[0], STR_Ability[0], STR_upgrade[2], STR_upgrade[3], STR_Ability[1], STR_Ability[2], row(247)});
+    putTexts(
+        TXT_Ability, 0,
+        {STR_Ability[0], STR_Ability[0], STR_upgrade[2], STR_upgrade[3], STR_Ability[1], STR_Ability[2], row(247)});
 
     // The first three lines raise one value each and differ only in ranks 2, 6 and 7.
     const auto line = [this](const std::string& value, std::string rank2, std::string rank6, std::string rank7) {

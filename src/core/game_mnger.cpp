@@ -1,0 +1,12 @@
+#include "core/game_mnger.h"
+
+#include "platform/clients.h"
+
+void GameMnger::Init_Manager() {
+    Prefs::installKeys();
+    platform::device().keepScreenOn();
+    const bool vip = platform::device().applicationId() == platform::settings::vipAppId;
+    GameVer = vip ? GameVersion::VIP : GameVersion::Free;
+    if (vip) OBJ_VIPCloudInfo->show();
+    NUM_energyMax = energyCap(Prefs::GetInt("AbilityRank4"));
+}

@@ -1,0 +1,170 @@
+#include "core/reward_popups.h"
+
+#include "core/game_mnger.h"
+#include "daily/daily_mission.h"
+#include "daily/quest_manager.h"
+#include "economy/random_box.h"
+#include "economy/shop.h"
+#include "hangar/ability_manager.h"
+#include "modes/endless/game_mode_infinity.h"
+#include "modes/raid/raid_mnger.h"
+#include "services/admob_ad_manager.h"
+
+namespace {
+
+/// How far from the middle each of two rewards stands.
+constexpr float pairOffset = 125;
+
+std::string timesText(int count) { return "X" + std::to_string(count); }
+
+}  // namespace
+
+Object& RewardPopups::showReward(RewardKind kind, std::string amount, float x) {
+    GM->OK_backLock = true;
+    GM->OK_ShopResultPopup = true;
+    (kind == RewardKind::Medals ? GM->AS_ShieldOff : GM->AS_Unlock)->play();
+    Object& tile = OBJ_ShopRewardResult->show().child(kind).show();
+    tile.setLocalPosition({x, 0, 0});
+    tile.child(0).get<Label>().setText(std::move(amount));
+    return tile;
+}
+
+void RewardPopups::Get_GemPopup(int addGems) {
+    showReward(RewardKind::Gems, std::to_string(addGems));
+    GM->GemEarnedCounting(addGems);
+}
+
+void RewardPopups::Get_CoinPopup(int addCoins) {
+    showReward(RewardKind::Coins, std::to_string(addCoins));
+    GM->CoinEarnedCounting(addCoins);
+}
+
+void RewardPopups::Get_RewardPopup(int addGems, int addCoins) {
+    showReward(RewardKind::Gems, std::to_string(addGems), -pairOffset);
+    showReward(RewardKind::Coins, std::to_string(addCoins), pairOffset);
+    GM->GemEarnedCounting(addGems);
+    GM->CoinEarnedCounting(addCoins);
+}
+
+void RewardPopups::Get_EnergyPopup(int addEnergy) {
+    showReward(RewardKind::Energy, timesText(addEnergy));
+    GM->Start_EnergyCounting(addEnergy);
+}
+
+void RewardPopups::Get_KeyPlane(int key) {
+    showReward(RewardKind::PlaneKeys, timesText(key));
+    addKeys(GM->NUM_keyPlane += key, "SupplyKey_Plane", *GM->TXT_SpecialSupplyPlane);
+}
+
+void RewardPopups::Get_KeyDrone(int key) {
+    showReward(RewardKind::DroneKeys, timesText(key));
+    addKeys(GM->NUM_keyDrone += key, "SupplyKey_Drone", *GM->TXT_SpecialSupplyDrone);
+}
+
+void RewardPopups::addKeys(int total, const char* savedAs, const Label& counter) {
+    Prefs::SetInt(savedAs, total);
+    if (total >= GM->baseKey) counter.object().child(0).show();
+    get<RandomBox>().Check_Alarm();
+}
+
+void RewardPopups::Get_PlanePiece(int planeNum, int piece) {
+    Object& tile = showReward(RewardKind::PlanePieces, std::to_string(piece));
+    tile.child(1).get<Image>().picture = GM->IMG_AirplanePiece.at(planeNum);
+    Prefs::SetInt(formatText("playerPiece{0}", planeNum + 1), GM->NUM_AirplanePiece.at(planeNum) += piece);
+}
+
+void RewardPopups::Get_DronePiece(int droneNum, int piece) {
+    Object& tile = showReward(RewardKind::DronePieces, std::to_string(piece));
+    tile.child(1).get<Image>().picture = GM->IMG_DronePiece.at(droneNum);
+    Prefs::SetInt(formatText("dronePiece{0}", droneNum + 1), GM->NUM_DronePiece.at(droneNum) += piece);
+}
+
+void RewardPopups::Get_CustomPackagePopup(int addGems, int addPiece, int Num_Piece, int Plane) {
+    showReward(RewardKind::Gems, std::to_string(addGems), -pairOffset);
+    Object& tile = showReward(Plane != 0 ? RewardKind::PlanePieces : RewardKind::DronePieces, std::to_string(addPiece),
+                              pairOffset);
+    tile.child(1).get<Image>().picture = (Plane != 0 ? GM->IMG_AirplanePiece : GM->IMG_DronePiece).at(Num_Piece);
+    GM->GemEarnedCounting(addGems);
+}
+
+void RewardPopups::Get_DailyMissionPointPopup(int addPoint) {
+    showReward(RewardKind::MissionPoints, std::to_string(addPoint));
+    GM->OBJ_IconGroup->hide();
+}
+
+void RewardPopups::Get_InfinityMedalPopup(int addInfinity) {
+    showReward(RewardKind::EndlessMedals, timesText(addInfinity));
+    Prefs::addInt("Infinity_Medal", addInfinity);
+    Prefs::addInt("Infinity_TotalMedal", addInfinity);
+}
+
+void RewardPopups::Get_MedalPopup(int earnedMedal) {
+    showReward(RewardKind::Medals, std::to_string(earnedMedal));
+    GM->OBJ_IconGroup->hide();
+    GM->MedalEarned(earnedMedal);
+}
+
+void RewardPopups::Get_StonePopup(int addStone) {
+    addStones(addStone, 0);
+    GM->OBJ_IconGroup->hide();
+}
+
+void RewardPopups::Get_StonePackPopup(int addStone, int addCoins) {
+    showReward(RewardKind::Coins, std::to_string(addCoins), pairOffset);
+    GM->CoinEarnedCounting(addCoins);
+    addStones(addStone, -pairOffset);
+}
+
+void RewardPopups::addStones(int amount, float x) {
+    showReward(RewardKind::Stones, std::to_string(amount), x).child(1).hide();
+    get<QuestManager>().TXT_stone->setNumber(Prefs::addInt("stone", amount));
+    get<AbilityManager>().Check_AbilityAllBtn();
+}
+
+void RewardPopups::Get_PremiumPopup(int day) {
+    showReward(RewardKind::PremiumDays, std::to_string(day) + " " + GM->LocalMng->SRT_etc[9]);
+    GM->Buy_Premium(day);
+}
+
+void RewardPopups::hideRewards() {
+    GM->OK_ShopResultPopup = false;
+    OBJ_ShopRewardResult->hide();
+    for (int kind = static_cast<int>(RewardKind::Gems); kind <= static_cast<int>(RewardKind::PremiumDays); ++kind) {
+        OBJ_ShopRewardResult->child(kind).hide();
+    }
+    GM->OBJ_IconGroup->show();
+    GM->showBuyButtons(true);
+    if (GM->GS == GameState::RaidMenu) get<RaidMnger>().BossHpCheck();
+}
+
+void RewardPopups::Close_RewardPopup() {
+    GM->OK_backLock = false;
+    hideRewards();
+    const bool overABanner = GM->GS == GameState::TimeReward || GM->OK_DailyRewardMenu;
+    if (overABanner && GM->NUM_lastClearLevel > 5) get<AdmobAdManager>().ShowBanner();
+}
+
+void RewardPopups::Close_ShopResultPopup() {
+    hideRewards();
+    GM->DM->OBJ_AdRewardInfoPopup->hide();
+    if (GM->GS == GameState::InfinityMenu) get<GameMode_Infinity>().OBJ_RewardInfoPopup->hide();
+    if (Object& firstBuyReward = *get<Shop>().OBJ_firstBuyReward; firstBuyReward.activeSelf()) {
+        get<AdmobAdManager>().HideBanner();
+        firstBuyReward.hide();
+    }
+}
+
+void RewardPopups::AD_ResultCoin() {
+    Get_RewardPopup(randomInt(3, 6), GM->NUM_minReward);
+    GM->Close_CoinAdPopup();
+}
+
+void RewardPopups::AD_ResultCoinFree() {
+    Prefs::SetInt("Tuto_AdCoin", 1);
+    AD_ResultCoin();
+}
+
+void RewardPopups::AD_ResultCoinBtn() {
+    Get_CoinPopup(GM->NUM_minReward);
+    GM->OBJ_CoinAdBtn->hide();
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "engine/engine.h"
+
+/// The children of OBJ_ShopRewardResult after its frame. Child 0 of each is its amount. Child 1 is the picture of
+/// the two kinds of pieces, and a second line of text under the stones.
+enum class RewardKind {
+    Gems = 1,
+    Coins,
+    Energy,
+    PlaneKeys,
+    DroneKeys,
+    PlanePieces,
+    DronePieces,
+    MissionPoints,
+    EndlessMedals,
+    Medals,
+    Stones,
+    PremiumDays
+};
+
+/// The one pop-up through which every reward is shown and credited. It holds the back lock until its button closes it.
+class RewardPopups : public virtual Component {
+public:
+    Ref<Object> OBJ_ShopRewardResult;
+    /// The same children by name.
+    Ref<Object> OBJ_ShopGemResult;
+    Ref<Object> OBJ_ShopCoinResult;
+    Ref<Object> OBJ_ShopEnergyResult;
+    Ref<Object> OBJ_ShopPlaneKeyResult;
+    Ref<Object> OBJ_ShopDroneKeyResult;
+    Ref<Object> OBJ_ShopPlanePieceResult;
+    Ref<Object> OBJ_ShopDronePieceResult;
+    Ref<Object> OBJ_InfinityMedalResult;
+    Ref<Object> OBJ_MedalPopup;
+    Ref<Object> OBJ_StoneResult;
+    Ref<Object> OBJ_PremiumResult;
+
+    void Get_GemPopup(int addGems);
+    void Get_CoinPopup(int addCoins);
+    void Get_RewardPopup(int addGems, int addCoins);
+    void Get_EnergyPopup(int addEnergy);
+    void Get_KeyPlane(int key);
+    void Get_KeyDrone(int key);
+    void Get_PlanePiece(int planeNum, int piece);
+    void Get_DronePiece(int droneNum, int piece);
+    /// Credits only the gems; the pieces are the caller's to credit.
+    void Get_CustomPackagePopup(int addGems, int addPiece, int Num_Piece, int Plane);
+    /// Credits nothing: the daily missions keep their own points.
+    void Get_DailyMissionPointPopup(int addPoint);
+    void Get_InfinityMedalPopup(int addInfinity);
+    void Get_MedalPopup(int earnedMedal);
+    void Get_StonePopup(int addStone);
+    void Get_StonePackPopup(int addStone, int addCoins);
+    void Get_PremiumPopup(int day);
+
+    /// Opens the pop-up, or adds to the open one, and credits nothing. Gives the reward's tile.
+    Object& showReward(RewardKind kind, std::string amount, float x = 0);
+
+    /// The pop-up's own button.
+    void Close_RewardPopup();
+    /// The back key's way out of it, and out of the other windows that set OK_ShopResultPopup.
+    void Close_ShopResultPopup();
+
+    // The advert coins offered after a stage.
+    void AD_ResultCoin();
+    void AD_ResultCoinFree();
+    void AD_ResultCoinBtn();
+
+private:
+    void addKeys(int total, const char* savedAs, const Label& counter);
+    void addStones(int amount, float x);
+    void hideRewards();
+};

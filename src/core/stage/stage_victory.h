@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/engine.h"
+
+/// The end of a run that was won.
+class StageVictory : public virtual Component {
+public:
+    Ref<Object> OBJ_ClearMenu;
+
+    void StageClear() {}
+};

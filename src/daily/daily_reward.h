@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/engine.h"
+
+/// The day clock. It follows the device's calendar, recharges energy, and on a new date counts the attendance and
+/// starts the daily resets.
+class DailyReward final : public Component {
+public:
+    static constexpr std::string_view dayPattern = "yyyy-MM-dd";
+    static constexpr std::string_view timePattern = "yyyy-MM-dd HH:mm:ss tt";
+    /// Seconds for one point of energy.
+    static constexpr int NUM_energyChargingTime = 60;
+
+    /// The attendance slot that is next in the seven-day cycle.
+    int Num_Day = 0;
+    int Num_AttendDay = 0;
+    int NUM_energyTimer = NUM_energyChargingTime;
+    /// When the game last started or resumed.
+    DateTime sysTime;
+    /// The clock is running.
+    bool OK_ServerTime = false;
+    /// The words in front of the count-downs.
+    std::string SRT_reset;
+    /// The count-down to midnight. It moves to whichever menu shows it.
+    Ref<Label> TXT_RestTimer;
+
+    bool CheckDateChange();
+    void ReCheckTime() { restart<&DailyReward::DailyTimer>(); }
+    /// Credits the energy that recharged while the game was away.
+    void Check_EnergyCharging();
+
+    void OnTimePass() {}
+    void Reset_AttendReward() {}
+    void Check_AttendReward() {}
+    void raidDay_Check() {}
+    void RaidDealyTimer_start() {}
+
+private:
+    void onStart() override { Start_DailyCycle(); }
+    void onApplicationPause(bool paused) override { Check_PauseResume(paused); }
+    void onApplicationQuit() override { Save_QuitTime(); }
+
+    void Start_DailyCycle();
+    void Check_PauseResume(bool pause);
+    void Save_QuitTime() { saveCurrentTime(); }
+    void saveCurrentTime();
+    void catchUp();
+    Routine DailyTimer();
+    void tickEnergy();
+    void beginNewDay();
+
+    std::string strToday;
+    std::string strLastAttendday;
+    DateTime nextDay;
+    bool bPaused = false;
+    /// The time of leaving is due to be saved.
+    bool OK_energyCharging = false;
+};

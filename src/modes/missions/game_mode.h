@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/engine.h"
+
+/// The four special missions.
+class GameMode final : public Component {
+public:
+    bool OK_missionComplete = false;
+    bool OK_textView = false;
+    int NUM_escape = 0;
+    Ref<Object> OBJ_selectMenu;
+    Ref<Object> OBJ_resultMenu;
+    Ref<Label> TXT_sMissionTitle;
+    Ref<Label> TXT_sMissionInfo;
+
+    void Check_sMissionResult() {}
+    void Select_Difficulty(int /*diff*/) {}
+    void sMission_RePlay() {}
+    void EscapeUI() {}
+    void Mode4_escapeCheck() {}
+    void StopBossTimer() {}
+    Routine Mode1_TimerStart() { co_return; }
+    Routine GameMode_Result() { co_return; }
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/engine.h"
+
+/// The raid: one boss whose damage carries over between flights.
+class RaidMnger final : public Component {
+public:
+    std::array<int, 2> NUM_buffPlane{};
+    Ref<Object> OBJ_StartMenu;
+    Ref<Object> OBJ_CompleteMenu;
+    Ref<Label> TXT_raidScore;
+
+    void PlayRaid() {}
+    void ReturnPlane() {}
+    void BossHpCheck() {}
+    void Reset_plane() {}
+    void Close_SelectMenu() {}
+};

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/engine.h"
+
+/// The plane in play.
+class Player final : public Component {};

@@ -1,0 +1,3 @@
+#include "scene/features.h"
+
+void scene::buildBootScene(Scene& /*scene*/) {}
