@@ -1,5 +1,6 @@
 #include "scene/sounds.h"
 
+#include "frontend/sound_ctrl.h"
 #include "frontend/sound_playback.h"
 
 void buildSounds(SoundPlayback& sound) {
@@ -34,4 +35,9 @@ void buildSounds(SoundPlayback& sound) {
     music.loop = true;
     music.playOnEnable = true;
     sound.AS_BgmGamePlay = music;
+}
+
+void soundWhenShown(Object& object, const std::string& effect, float delay) {
+    object.add<AudioSource>("sounds/" + effect);
+    object.add<SoundCtrl>().NUM_playTime = delay;
 }

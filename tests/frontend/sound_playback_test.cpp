@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "core/game_mnger.h"
 #include "scene/sounds.h"
 
 namespace {
@@ -55,6 +56,25 @@ TEST_F(MusicChange, StandsStillWhileTheGameIsPaused) {
     EXPECT_THAT(volumesOver(1), testing::ElementsAre(48));
     setTimeScale(1);
     EXPECT_EQ(volumesOver(3).back(), 60);
+}
+
+TEST(SoundWhenShown, GoesByTheEffectsSwitchAsItStandsWhenTheWaitEnds) {
+    GameMnger manager;
+    engine::App app;
+    Object& banner = app.scene().root().add("Banner").hide();
+    soundWhenShown(banner, "defeat", 0.5F);
+    const auto run = [&](int steps) {
+        while (steps-- > 0) app.step();
+        return banner.get<AudioSource>().playing();
+    };
+
+    for (const int mutedAtTheEnd : {0, 1}) {
+        manager.NUM_sfx = 1 - mutedAtTheEnd;
+        banner.reshow();
+        EXPECT_FALSE(run(20));
+        manager.NUM_sfx = mutedAtTheEnd;
+        EXPECT_EQ(run(20), mutedAtTheEnd == 0);
+    }
 }
 
 }  // namespace
