@@ -5,6 +5,7 @@
 /// The lucky wheel's allowance and the shop's free rewards.
 class RandomBox final : public Component {
 public:
+    int NUM_RemainingTime = 0;
     Ref<Object> OBJ_MainShopAlarm;
 
     void Start_RandomBox() {}

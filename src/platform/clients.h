@@ -3,6 +3,7 @@
 #include "platform/adverts.h"
 #include "platform/analytics.h"
 #include "platform/authentication.h"
+#include "platform/debug_log.h"
 #include "platform/device.h"
 #include "platform/game_services.h"
 #include "platform/md5.h"
@@ -22,5 +23,7 @@ Analytics& analytics();
 PrimaryAdNetwork& primaryAds();
 FallbackAdNetwork& fallbackAds();
 Store& store();
+
+inline bool isVipEdition() { return device().applicationId() == settings::vipAppId; }
 
 }  // namespace platform

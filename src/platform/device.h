@@ -63,6 +63,7 @@ public:
     virtual SystemLanguage systemLanguage() const = 0;
     virtual std::string model() const = 0;
     virtual std::string operatingSystem() const = 0;
+    virtual bool runsIos() const = 0;
     virtual int apiLevel() const = 0;
     virtual bool internetReachable() const = 0;
 

@@ -12,6 +12,7 @@
 #include "economy/shop.h"
 #include "frontend/vibration.h"
 #include "hangar/ability_manager.h"
+#include "modes/buff.h"
 #include "modes/challenges/challenge_mode.h"
 #include "modes/endless/game_mode_infinity.h"
 #include "modes/missions/game_mode.h"
@@ -21,6 +22,8 @@
 #include "scene/sounds.h"
 #include "services/admob_ad_manager.h"
 #include "services/cloud_save_mnger.h"
+#include "services/fallback_ads.h"
+#include "services/leaderboard_manager.h"
 #include "services/social_mnger.h"
 
 namespace scene {
@@ -33,7 +36,11 @@ GameMnger& addManagers(Object& host) {
     host.add<Vibration>();
     gm.social = host.add<SocialMnger>();
     host.add<AdmobAdManager>();
+    host.add<FallbackAdsInitializer>();
+    host.add<FallbackRewardedAd>();
     host.add<CloudSaveMnger>();
+    host.add<LeaderboardManager>();
+    host.add<Buff>();
     host.add<AbilityManager>();
     host.add<Shop>();
     host.add<RandomBox>();

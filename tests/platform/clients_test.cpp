@@ -1,4 +1,4 @@
-#include "../support/temporary_directory.h"
+#include "support/temporary_directory.h"
 #include "platform/platform.h"
 
 #include <gmock/gmock.h>

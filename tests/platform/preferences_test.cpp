@@ -1,6 +1,6 @@
 #include "platform/preferences.h"
 
-#include "../support/temporary_directory.h"
+#include "support/temporary_directory.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -90,6 +90,7 @@ void App::setPaused(bool paused) {
     paused_ = paused;
     if (paused) input.releaseAll();
     scene_->notifyPause(paused);
+    overlay_->notifyPause(paused);
 }
 
 void App::quit() {

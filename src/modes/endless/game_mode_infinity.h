@@ -6,7 +6,12 @@
 class GameMode_Infinity final : public Component {
 public:
     int roket_PlayTime = 0;
+    bool OK_InfinityRankCheck = false;
     Ref<Object> OBJ_RewardInfoPopup;
+    Ref<Object> OBJ_InfinityResultMenu;
+    Ref<Object> OBJ_RankingMenuGroup;
+    /// The top three, then the player; the children of each are those of RankRow.
+    std::array<Ref<Object>, 4> OBJ_InfinityRankGroup;
 
     void Go_InfinityMenu() {}
     void Close_InfinityMenu() {}

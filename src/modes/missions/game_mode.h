@@ -8,6 +8,7 @@ public:
     bool OK_missionComplete = false;
     bool OK_textView = false;
     int NUM_escape = 0;
+    int NUM_currentSMission = 0;
     Ref<Object> OBJ_selectMenu;
     Ref<Object> OBJ_resultMenu;
     Ref<Label> TXT_sMissionTitle;

@@ -35,6 +35,7 @@ public:
     SystemLanguage systemLanguage() const override { return language; }
     std::string model() const override;
     std::string operatingSystem() const override;
+    bool runsIos() const override { return false; }
     int apiLevel() const override { return level; }
     bool internetReachable() const override { return online; }
     ScreenSize screenSize() const override { return screen; }

@@ -1,8 +1,12 @@
-#include "core/game_mnger.h"
 #include "scene/features.h"
+#include "scene/screens/services/service_screens.h"
 
 void scene::buildServices(const Layers& layers, GameMnger& gm) {
-    bare(layers.screens, {&gm.OBJ_YoutubeMenu});
-    bare(layers.dialogs, {&gm.OBJ_ConnectErrorMenu, &gm.OBJ_SaveCompleteMenu, &gm.OBJ_VIPCloudInfo});
-    bare(layers.overlays, {&gm.OBJ_LoadingMenu});
+    buildRankingScreen(layers.screens, gm);
+    buildFlagChooser(layers.screens, gm);
+    buildVideoList(layers.screens, gm);
+    buildScoreInfo(layers.dialogs, gm);
+    buildRatingPopup(layers.dialogs, gm);
+    buildAccountMenu(layers.dialogs, gm);
+    buildServicePanels(layers.overlays, gm);
 }

@@ -1,0 +1,22 @@
+#include "engine/app/app.h"
+#include "engine/host/host.h"
+#include "platform/platform.h"
+#include "scene/launch.h"
+
+#include <cstdlib>
+#include <exception>
+#include <iostream>
+#include <random>
+
+int main() {
+    try {
+        platform::Platform phone({.directory = platform::userDataDirectory(), .attached = true});
+        engine::App application;
+        application.random = engine::Random(std::random_device{}());
+        scene::launch(application, phone);
+        return engine::runInWindow(application, "Vantrell");
+    } catch (const std::exception& error) {
+        std::cerr << "vantrell: " << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <CLI/App.hpp>
+
+/// Each of these adds a subcommand, which throws when it fails.
+namespace dev {
+
+void addScriptCommand(CLI::App& tool);
+void addGalleryCommand(CLI::App& tool);
+
+} // namespace dev

@@ -1,0 +1,21 @@
+#include "dev/commands.h"
+
+#include <CLI/CLI.hpp>
+#include <cstdlib>
+#include <iostream>
+
+int main(int argc, char** argv) {
+    CLI::App tool("Runs the game with no display, faster than real time, on a throw-away save.");
+    tool.require_subcommand(1);
+    dev::addScriptCommand(tool);
+    dev::addGalleryCommand(tool);
+    try {
+        tool.parse(argc, argv);
+        return EXIT_SUCCESS;
+    } catch (const CLI::ParseError& error) {
+        return tool.exit(error);
+    } catch (const std::exception& error) {
+        std::cerr << "vantrell-dev: " << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}
