@@ -26,7 +26,7 @@ void markVisited(HintedScreen screen) {
     if ((visited | screen.bit) == allVisited) GM->OBJ_Alarm[Alarm::Options]->hide();
 }
 
-} // namespace
+}  // namespace
 
 void AccountLinks::Go_KoreanTerms() { platform::device().openUrl(platform::settings::termsUrl); }
 

@@ -26,4 +26,4 @@ std::string EscapeURL(std::string_view url) {
     return escaped;
 }
 
-} // namespace links
+}  // namespace links

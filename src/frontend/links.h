@@ -13,4 +13,4 @@ std::string video(int number);
 /// Percent-encodes a query value. A space becomes %20, since mail programs show a "+" as it stands.
 std::string EscapeURL(std::string_view url);
 
-} // namespace links
+}  // namespace links

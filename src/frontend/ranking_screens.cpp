@@ -34,9 +34,11 @@ void showLobbyBeneathRanking(bool on) {
     GM->OBJ_IconBarMenu->setActive(on);
 }
 
-std::string highlightedScore(const std::string& score) { return formatText("<b><color=#008EFF>{0}</color></b>", score); }
+std::string highlightedScore(const std::string& score) {
+    return formatText("<b><color=#008EFF>{0}</color></b>", score);
+}
 
-} // namespace
+}  // namespace
 
 void RankingScreens::Go_RankingMenu(int RankingType) {
     if (!platform::device().internetReachable()) return GM->Go_ConnectErrorMenu();

@@ -14,13 +14,14 @@ constexpr const char* supportSubject = "[Vantrell] Bug reporting & Feedback";
 std::string supportDetails(std::string_view separator) {
     constexpr int versionLabelChild = 3;
     const platform::Device& device = platform::device();
-    return formatText("Language : {1} / {2}{0}Device Model : {3}{0}Device OS : {4} / P_info : {5}{0}Info : {6}/{7}/{8}/{9}",
-                      separator, nameOf(device.systemLanguage()), GM->OBJ_OptionMenu->child(versionLabelChild).get<Label>().text(),
-                      device.model(), device.operatingSystem(), Prefs::GetInt("PayUser"), GM->NUM_lastClearLevel - 1,
-                      GM->NUM_coin, GM->NUM_gem, GM->NUM_stars);
+    return formatText(
+        "Language : {1} / {2}{0}Device Model : {3}{0}Device OS : {4} / P_info : {5}{0}Info : {6}/{7}/{8}/{9}",
+        separator, nameOf(device.systemLanguage()), GM->OBJ_OptionMenu->child(versionLabelChild).get<Label>().text(),
+        device.model(), device.operatingSystem(), Prefs::GetInt("PayUser"), GM->NUM_lastClearLevel - 1, GM->NUM_coin,
+        GM->NUM_gem, GM->NUM_stars);
 }
 
-} // namespace
+}  // namespace
 
 void RatingPrompt::Go_Review() {
     OK_reviewPopup = true;
@@ -72,7 +73,8 @@ void RatingPrompt::Go_ReviewFeedback() {
 
 void RatingPrompt::Go_MailSendAos() {
     const auto& [first, second] = platform::settings::supportMail;
-    const std::string body = "Click here to enter text.\n->\n\n\n\n\n\n" + std::string(41, '_') + "\n" + supportDetails("\n");
+    const std::string body =
+        "Click here to enter text.\n->\n\n\n\n\n\n" + std::string(41, '_') + "\n" + supportDetails("\n");
     platform::device().openUrl(formatText("mailto:{0}, {1}?subject={2}&body={3}", first, second,
                                           links::EscapeURL(supportSubject), links::EscapeURL(body)));
 }

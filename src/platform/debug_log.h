@@ -12,4 +12,4 @@ inline void debugLog(std::string_view subject, std::string_view message) {
     if (enabled) std::clog << subject << ": " << message << '\n';
 }
 
-} // namespace platform
+}  // namespace platform

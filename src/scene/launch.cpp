@@ -11,4 +11,4 @@ void launch(engine::App& application, platform::Platform& phone) {
     application.loadScene("LoadingScene");
 }
 
-} // namespace scene
+}  // namespace scene

@@ -8,4 +8,4 @@ namespace scene {
 /// Joins a new application to the platform and starts it on the boot scene. The platform must outlive it.
 void launch(engine::App& application, platform::Platform& phone);
 
-} // namespace scene
+}  // namespace scene

@@ -14,7 +14,7 @@ void reportOwnedCraft(SocialMnger& social, const std::string& unlockKey, std::sp
     }
 }
 
-} // namespace
+}  // namespace
 
 void SocialMnger::SetAchievement(const std::string& Achieve_Id) {
     if (!platform::gameServices().signedIn()) return;

@@ -9,8 +9,21 @@
 
 /// What a rewarded advert is watched for.
 struct AdKind {
-    enum : int { Roulette, Continue, ResultCoinPopup, Energy, ChallengeReplay, SpecialMissionReplay, FreeGems, FreeCoins,
-                 FreePlaneSupply, FreeDroneSupply, WeeklyBossReplay, Buff, ResultCoinButton };
+    enum : int {
+        Roulette,
+        Continue,
+        ResultCoinPopup,
+        Energy,
+        ChallengeReplay,
+        SpecialMissionReplay,
+        FreeGems,
+        FreeCoins,
+        FreePlaneSupply,
+        FreeDroneSupply,
+        WeeklyBossReplay,
+        Buff,
+        ResultCoinButton
+    };
 };
 
 class Roulette_Manager;

@@ -60,34 +60,37 @@ EventParameters describeAdvert(int kind, const Object& managers) {
     const auto named = [](std::string name) { return platform::AnalyticsEvent::Parameter{"AdName", std::move(name)}; };
     const std::string stage = numbered("Stage_", GM->NUM_currentLevel);
     switch (kind) {
-    case AdKind::Roulette:
-        return {named(managers.get<RandomBox>().NUM_RemainingTime != 0 ? "Reward_RandomBox" : "Reward_RandomBox5")};
-    case AdKind::ResultCoinPopup: return {named("Reward_CoinX2Popup"), {"CoinX2_LevelName", stage}};
-    case AdKind::Energy: return {named("Reward_Energy")};
-    case AdKind::ChallengeReplay:
-        return {named("Reward_ChallengeReplay"),
-                {"ChallengeReplay_Difficulty", numbered("Challenge_", managers.get<ChallengeMode>().NUM_tempDiifcult + 1)}};
-    case AdKind::SpecialMissionReplay:
-        return {named("Reward_SpecialMissionReplay"),
-                {"SpecialMission_Difficulty", numbered("SpecialMission_", managers.get<GameMode>().NUM_currentSMission + 1)}};
-    case AdKind::FreeGems: return {named("Reward_ShopFreeGem")};
-    case AdKind::FreeCoins: return {named("Reward_ShopFreeCoin")};
-    case AdKind::FreePlaneSupply: return {named("Reward_FreeSupplyPlane")};
-    case AdKind::FreeDroneSupply: return {named("Reward_FreeSupplyDrone")};
-    case AdKind::WeeklyBossReplay: return {named("Reward_WeeklyBossReplay")};
-    case AdKind::Buff: return {named(textAt(GM->NUM_BuffAd - 1, {"Buff_ATK", "Buff_HP", "Buff_Bomb"}))};
-    case AdKind::ResultCoinButton: return {named("Reward_CoinX2"), {"CoinX2_LevelName", stage}};
-    default: return {};
+        case AdKind::Roulette:
+            return {named(managers.get<RandomBox>().NUM_RemainingTime != 0 ? "Reward_RandomBox" : "Reward_RandomBox5")};
+        case AdKind::ResultCoinPopup: return {named("Reward_CoinX2Popup"), {"CoinX2_LevelName", stage}};
+        case AdKind::Energy: return {named("Reward_Energy")};
+        case AdKind::ChallengeReplay:
+            return {named("Reward_ChallengeReplay"),
+                    {"ChallengeReplay_Difficulty",
+                     numbered("Challenge_", managers.get<ChallengeMode>().NUM_tempDiifcult + 1)}};
+        case AdKind::SpecialMissionReplay:
+            return {named("Reward_SpecialMissionReplay"),
+                    {"SpecialMission_Difficulty",
+                     numbered("SpecialMission_", managers.get<GameMode>().NUM_currentSMission + 1)}};
+        case AdKind::FreeGems: return {named("Reward_ShopFreeGem")};
+        case AdKind::FreeCoins: return {named("Reward_ShopFreeCoin")};
+        case AdKind::FreePlaneSupply: return {named("Reward_FreeSupplyPlane")};
+        case AdKind::FreeDroneSupply: return {named("Reward_FreeSupplyDrone")};
+        case AdKind::WeeklyBossReplay: return {named("Reward_WeeklyBossReplay")};
+        case AdKind::Buff: return {named(textAt(GM->NUM_BuffAd - 1, {"Buff_ATK", "Buff_HP", "Buff_Bomb"}))};
+        case AdKind::ResultCoinButton: return {named("Reward_CoinX2"), {"CoinX2_LevelName", stage}};
+        default: return {};
     }
 }
 
 std::string advertFailureText(int kind) {
-    const std::string feature = textAt(kind, {"랜덤박스", "이어하기", "코인두배팝업", "에너지", "챌린지", "특별임무", "상점보석", "상점코인",
-                                              "상점전투기조각", "상점드론조각", "요일보스재도전", "버프", "코인두배"});
+    const std::string feature =
+        textAt(kind, {"랜덤박스", "이어하기", "코인두배팝업", "에너지", "챌린지", "특별임무", "상점보석", "상점코인",
+                      "상점전투기조각", "상점드론조각", "요일보스재도전", "버프", "코인두배"});
     return feature.empty() ? feature : "광고로드실패_" + feature;
 }
 
-} // namespace
+}  // namespace
 
 void SocialMnger::Event_LevelStart() {
     const std::string parameter = levelParameter();
@@ -144,10 +147,11 @@ void SocialMnger::Event_Attend(int Num_attend) {
 }
 
 void SocialMnger::Event_inAppDate(int inAppType) {
-    const std::string parameter = textAt(inAppType, {"Gem_currentLevel", "SpecialPack_currentLevel", "HeroPack_currentLevel",
-        "BeginnerPack_currentLevel", "Premium_currentLevel", "Premium7X2_currentLevel", "Premium30X2_currentLevel",
-        "GrowthPack_currentLevel", "TimeDeal_currentLevel", "ChristmasPack_currentLevel", "NewYearPack_currentLevel",
-        "FirstBuyReward"});
+    const std::string parameter =
+        textAt(inAppType, {"Gem_currentLevel", "SpecialPack_currentLevel", "HeroPack_currentLevel",
+                           "BeginnerPack_currentLevel", "Premium_currentLevel", "Premium7X2_currentLevel",
+                           "Premium30X2_currentLevel", "GrowthPack_currentLevel", "TimeDeal_currentLevel",
+                           "ChristmasPack_currentLevel", "NewYearPack_currentLevel", "FirstBuyReward"});
     if (!parameter.empty()) sendEvent("in_app_date", {{parameter, progressStage()}});
 }
 
@@ -163,11 +167,15 @@ void SocialMnger::Event_QuestComplete(int NUM_quest) {
 
 void SocialMnger::Event_BannerClick() {
     const GameState state = GM->GS;
-    const char* menu = state == GameState::Exit ? "ExitMenu" : state == GameState::YoutubeMenu ? "Watch_YouTube" : "OptionMenu";
+    const char* menu = state == GameState::Exit          ? "ExitMenu"
+                       : state == GameState::YoutubeMenu ? "Watch_YouTube"
+                                                         : "OptionMenu";
     sendEvent("Banner_Click", {{"BannerClick_Menu", menu}});
 }
 
-void SocialMnger::Event_ReviewStar(float star) { sendEvent("Review_Star", {{"유저평가", fmt::format("Star_{}", star)}}); }
+void SocialMnger::Event_ReviewStar(float star) {
+    sendEvent("Review_Star", {{"유저평가", fmt::format("Star_{}", star)}});
+}
 
 void SocialMnger::Event_BugReport(int bugType, const std::string& Str_bug) {
     if (bugType < 1 || bugType > 7) return;

@@ -16,12 +16,12 @@ void AppOpenAdManager::SetupAppOpenAd() {
 void AppOpenAdManager::LoadAd() {
     DestroyAd();
     platform::primaryAds().loadAppOpen(platform::settings::appOpenUnit, whileAlive(*this, [this](const auto& advert) {
-        platform::debugLog("app-open advert", advert ? "loaded" : "failed to load");
-        if (!advert) return;
-        _appOpenAd = advert;
-        _expireTime = now() + TIMEOUT;
-        OK_LoadedAd = true;
-    }));
+                                           platform::debugLog("app-open advert", advert ? "loaded" : "failed to load");
+                                           if (!advert) return;
+                                           _appOpenAd = advert;
+                                           _expireTime = now() + TIMEOUT;
+                                           OK_LoadedAd = true;
+                                       }));
 }
 
 void AppOpenAdManager::ShowAd() {

@@ -20,7 +20,8 @@ void AdmobAdManager::CreateBannerView() {
 
 void AdmobAdManager::CreateBannerView_Exit() {
     DestroyAd_BannerExit();
-    _bannerViewExit = platform::primaryAds().createBanner(platform::settings::exitBannerUnit, platform::BannerKind::Box);
+    _bannerViewExit =
+        platform::primaryAds().createBanner(platform::settings::exitBannerUnit, platform::BannerKind::Box);
     HideBanner_Exit();
 }
 

@@ -4,8 +4,8 @@
 #include "engine/base/text.h"
 #include "services/cloud_fields.h"
 
-#include <cmath>
 #include <fmt/format.h>
+#include <cmath>
 #include <pugixml.hpp>
 #include <sstream>
 
@@ -47,7 +47,7 @@ void saveValue(const std::string& key, int value) { Prefs::SetInt(key, value); }
 void saveValue(const std::string& key, float value) { Prefs::SetFloat(key, value); }
 void saveValue(const std::string& key, const std::string& value) { Prefs::SetString(key, value); }
 
-} // namespace
+}  // namespace
 
 std::string writeDocument(engine::DateTime moment) {
     pugi::xml_document document;
@@ -62,7 +62,8 @@ std::string writeDocument(engine::DateTime moment) {
 std::optional<Values> readDocument(std::string_view text, int fillUpTo) {
     pugi::xml_document document;
     if (!document.load_buffer(text.data(), text.size())) return std::nullopt;
-    pugi::xml_node save = document.find_node([](pugi::xml_node node) { return node.name() == std::string_view("Save"); });
+    pugi::xml_node save =
+        document.find_node([](pugi::xml_node node) { return node.name() == std::string_view("Save"); });
     if (!save) return std::nullopt;
 
     for (auto count = std::distance(save.attributes_begin(), save.attributes_end()); count < fillUpTo; ++count) {
@@ -89,4 +90,4 @@ void restore(const Values& values) {
     for (int mission = 1; mission <= 4; ++mission) Prefs::DeleteKey(fmt::format("sMissionResult_{}", mission));
 }
 
-} // namespace cloud
+}  // namespace cloud

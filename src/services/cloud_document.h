@@ -24,4 +24,4 @@ std::optional<Values> readDocument(std::string_view text, int fillUpTo);
 /// Saves the values on this device.
 void restore(const Values& values);
 
-} // namespace cloud
+}  // namespace cloud

@@ -33,7 +33,10 @@ std::vector<Field> listFields() {
     list.add(Float, {"ControlSensitivity"});
     list.add(Int, {"Buy_Limited1", "RemainingTime"});
     list.add(String, {"Attend_Date"});
-    list.add(Int, {"AttendNum", "Mission_Kill", "Mission_SupplyKill", "Mission_CoinGet", "Mission_Upgrade", "Mission_UpgradeDrone", "Mission_SupplyOpne", "MissionDone_All", "MissionDone_Attend", "MissionDone_Kill", "MissionDone_SupplyKill", "MissionDone_CoinGet", "MissionDone_Upgrade", "MissionDone_UpgradeDrone", "MissionDone_SupplyOpne"});
+    list.add(Int, {"AttendNum", "Mission_Kill", "Mission_SupplyKill", "Mission_CoinGet", "Mission_Upgrade",
+                   "Mission_UpgradeDrone", "Mission_SupplyOpne", "MissionDone_All", "MissionDone_Attend",
+                   "MissionDone_Kill", "MissionDone_SupplyKill", "MissionDone_CoinGet", "MissionDone_Upgrade",
+                   "MissionDone_UpgradeDrone", "MissionDone_SupplyOpne"});
     list.run(Int, "ChallengeDone_", 1, 3);
     list.add(Int, {"currentPlayer", "currentDrone"});
     list.run(Int, "playerUnlock", 2, 8);
@@ -53,7 +56,9 @@ std::vector<Field> listFields() {
     list.stars(61, 80);
     list.run(Int, "ChallengePlane_", 1, 3);
     list.run(Int, "ChallengeBuff_", 1, 3);
-    list.add(Int, {"ChallengeReward_piece", "medal", "MedalShop_planePiece1", "MedalShop_planePiece2", "MedalShop_dronePiece1", "MedalShop_dronePiece2", "MedalShop_SoldOut", "Raid_BestScore", "Raid_Score"});
+    list.add(Int,
+             {"ChallengeReward_piece", "medal", "MedalShop_planePiece1", "MedalShop_planePiece2",
+              "MedalShop_dronePiece1", "MedalShop_dronePiece2", "MedalShop_SoldOut", "Raid_BestScore", "Raid_Score"});
     list.add(Float, {"Raid_BossDamage"});
     list.add(String, {"Raid_Cooltime"});
     list.add(Int, {"Raid_Reward", "Raid_Plane", "Raid_Dron"});
@@ -69,7 +74,8 @@ std::vector<Field> listFields() {
     list.run(Int, "AbilityRank", 1, 4);
     list.add(Int, {"Mission_Random", "Mission_RandomNum", "MissionDone_Random"});
     list.each(Int, "PlaneStage_", {4, 8, 14, 18, 24, 28, 34, 38, 44, 48, 54, 58, 64, 68, 74, 78, 84, 88, 94, 98});
-    list.each(String, "PlaneStage_Mission", {4, 8, 14, 18, 24, 28, 34, 38, 44, 48, 54, 58, 64, 68, 74, 78, 84, 88, 94, 98});
+    list.each(String, "PlaneStage_Mission",
+              {4, 8, 14, 18, 24, 28, 34, 38, 44, 48, 54, 58, 64, 68, 74, 78, 84, 88, 94, 98});
     list.add(Int, {"weekAttend", "Attend_Continuous"});
     list.add(String, {"Premium_day"});
     list.add(Int, {"Premium_reward", "PlayTime", "TimeReward"});
@@ -81,7 +87,8 @@ std::vector<Field> listFields() {
     list.each(Int, "PlaneStage_", {104, 108, 114, 118});
     list.each(String, "PlaneStage_Mission", {104, 108, 114, 118});
     list.run(Int, "Buy_Gem", 1, 6);
-    list.add(Int, {"Premium_Free", "AdWatched_FreeGem", "AdWatched_FreeCoin", "AdWatched_FreeSupplyP", "AdWatched_FreeSupplyD"});
+    list.add(Int, {"Premium_Free", "AdWatched_FreeGem", "AdWatched_FreeCoin", "AdWatched_FreeSupplyP",
+                   "AdWatched_FreeSupplyD"});
     list.add(String, {"Cooltime_FreeGem", "Cooltime_FreeCoin", "Cooltime_FreeSupplyP", "Cooltime_FreeSupplyD"});
     list.run(Int, "WeeklyClear1_", 1, 4);
     list.run(Int, "WeeklyClear2_", 1, 4);
@@ -97,9 +104,38 @@ std::vector<Field> listFields() {
     list.each(String, "PlaneStage_Mission", {116, 124, 126, 128, 134});
     list.add(Int, {"Custom1_Remaining", "Custom2_Remaining", "Custom3_Remaining"});
     list.add(String, {"heroPackTime"});
-    list.add(Int, {"Select_Flag", "Stone1_Remaining", "Stone2_Remaining", "Stone3_Remaining", "FirstBuyReward", "Infinity_Medal", "Infinity_TotalMedal"});
+    list.add(Int, {"Select_Flag", "Stone1_Remaining", "Stone2_Remaining", "Stone3_Remaining", "FirstBuyReward",
+                   "Infinity_Medal", "Infinity_TotalMedal"});
     list.add(String, {"Infinity_ResetDay"});
-    list.add(Int, {"InfinityMain_RewardDone", "InfinityBomb_Play", "InfinityBomb_Score", "InfinityBomb_BestScore", "InfinityBomb_TotalScore", "InfinityBomb_RewardDone", "InfinityRoket_Play", "InfinityRoket_Score", "InfinityRoket_BestScore", "InfinityRoket_TotalScore", "InfinityRoket_RewardDone", "GrowthPack", "GrowthPack_Reward", "VipReward", "Timedeal", "PremiumOn", "MissionPoint_Reward", "MedalShop_FirstBuy", "Mission_Attend", "Mission_Roulette", "MissionDone_Roulette", "Mission_SpecialSupply", "MissionDone_SpecialSupply", "Mission_SupplyOpneDrone", "MissionDone_SupplyOpneDrone", "Christmas_AttendReward", "Christmas_Attend", "Christmas_Pack", "EventMission_Point"});
+    list.add(Int, {"InfinityMain_RewardDone",
+                   "InfinityBomb_Play",
+                   "InfinityBomb_Score",
+                   "InfinityBomb_BestScore",
+                   "InfinityBomb_TotalScore",
+                   "InfinityBomb_RewardDone",
+                   "InfinityRoket_Play",
+                   "InfinityRoket_Score",
+                   "InfinityRoket_BestScore",
+                   "InfinityRoket_TotalScore",
+                   "InfinityRoket_RewardDone",
+                   "GrowthPack",
+                   "GrowthPack_Reward",
+                   "VipReward",
+                   "Timedeal",
+                   "PremiumOn",
+                   "MissionPoint_Reward",
+                   "MedalShop_FirstBuy",
+                   "Mission_Attend",
+                   "Mission_Roulette",
+                   "MissionDone_Roulette",
+                   "Mission_SpecialSupply",
+                   "MissionDone_SpecialSupply",
+                   "Mission_SupplyOpneDrone",
+                   "MissionDone_SupplyOpneDrone",
+                   "Christmas_AttendReward",
+                   "Christmas_Attend",
+                   "Christmas_Pack",
+                   "EventMission_Point"});
     list.run(Int, "EventMissionDone_", 1, 5);
     list.run(Int, "EventMissionProgress_", 1, 5);
     list.run(Int, "EventMission_Reward", 1, 8);
@@ -107,11 +143,11 @@ std::vector<Field> listFields() {
     return list.fields;
 }
 
-} // namespace
+}  // namespace
 
 const std::vector<Field>& fields() {
     static const std::vector<Field> all = listFields();
     return all;
 }
 
-} // namespace cloud
+}  // namespace cloud

@@ -17,4 +17,4 @@ struct Field {
 /// The document's values in order. It is read by position, so a new value may only be added at the end.
 const std::vector<Field>& fields();
 
-} // namespace cloud
+}  // namespace cloud

@@ -22,7 +22,7 @@ void allowCloudSave() {
     cloudSaveCaption().setText(GM->LocalMng->STR_option[1]);
 }
 
-} // namespace
+}  // namespace
 
 bool CloudSaveMnger::CheckLogin() { return platform::gameServices().signedIn(); }
 

@@ -7,9 +7,10 @@ void FallbackAdsInitializer::InitializeAds() {
     if (platform::isVipEdition()) _androidGameId = _androidGameId_VIP;
     _gameId = platform::device().runsIos() ? _iOSGameId : _androidGameId;
     platform::fallbackAds().initialize(_gameId, _testMode, whileAlive(*this, [this](bool ready) {
-        platform::debugLog("second advert network", ready ? "ready" : "failed to start");
-        if (ready) AdLoad();
-    }));
+                                           platform::debugLog("second advert network",
+                                                              ready ? "ready" : "failed to start");
+                                           if (ready) AdLoad();
+                                       }));
 }
 
 void FallbackAdsInitializer::AdLoad() { get<FallbackRewardedAd>().LoadAd(); }
@@ -22,15 +23,15 @@ void FallbackRewardedAd::LoadAd() { platform::fallbackAds().load(_adUnitId, logO
 
 void FallbackRewardedAd::ShowAd() {
     platform::fallbackAds().show(_adUnitId, whileAlive(*this, [this](platform::AdOutcome outcome) {
-        auto& adverts = get<AdmobAdManager>();
-        adverts.OK_continueAd = false;
-        if (outcome == platform::AdOutcome::Completed) {
-            callAfter<&FallbackRewardedAd::Dealy>(0.1F);
-            LoadAd();
-        } else if (outcome == platform::AdOutcome::Failed) {
-            adverts.AdFailed_Message();
-        }
-    }));
+                                     auto& adverts = get<AdmobAdManager>();
+                                     adverts.OK_continueAd = false;
+                                     if (outcome == platform::AdOutcome::Completed) {
+                                         callAfter<&FallbackRewardedAd::Dealy>(0.1F);
+                                         LoadAd();
+                                     } else if (outcome == platform::AdOutcome::Failed) {
+                                         adverts.AdFailed_Message();
+                                     }
+                                 }));
 }
 
 void FallbackRewardedAd::Dealy() { get<AdmobAdManager>().AdReward(); }

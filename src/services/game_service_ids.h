@@ -45,18 +45,34 @@ struct GameServiceIds {
     static constexpr const char* achievement_novice_fighter = VANTRELL_ID_PREFIX "novice_fighter";
     static constexpr const char* achievement_expert_fighter = VANTRELL_ID_PREFIX "expert_fighter";
     static constexpr const char* achievement_master_gunner = VANTRELL_ID_PREFIX "master_gunner";
-    static constexpr const char* achievement_destroyer_of_the_battlefield = VANTRELL_ID_PREFIX "destroyer_of_the_battlefield";
+    static constexpr const char* achievement_destroyer_of_the_battlefield =
+        VANTRELL_ID_PREFIX "destroyer_of_the_battlefield";
     static constexpr const char* achievement_ruler_of_the_skies = VANTRELL_ID_PREFIX "ruler_of_the_skies";
 
     /// For stages 10, 20 and so on.
-    static constexpr std::array stageClears{achievement_stage_10_clear, achievement_stage_20_clear, achievement_stage_30_clear, achievement_stage_40_clear, achievement_stage_50_clear, achievement_stage_60_clear, achievement_stage_70_clear, achievement_stage_80_clear, achievement_stage_90_clear, achievement_stage_100_clear, achievement_stage_110_clear, achievement_stage_120_clear, achievement_stage_130_clear, achievement_stage_140_clear};
+    static constexpr std::array stageClears{
+        achievement_stage_10_clear,  achievement_stage_20_clear,  achievement_stage_30_clear,
+        achievement_stage_40_clear,  achievement_stage_50_clear,  achievement_stage_60_clear,
+        achievement_stage_70_clear,  achievement_stage_80_clear,  achievement_stage_90_clear,
+        achievement_stage_100_clear, achievement_stage_110_clear, achievement_stage_120_clear,
+        achievement_stage_130_clear, achievement_stage_140_clear};
     /// For owning craft 2 to 8: the first of each is there from the start.
-    static constexpr std::array planesOwned{achievement_god_of_war, achievement_goddess_of_the_moon, achievement_god_of_abundance, achievement_god_of_the_sea, achievement_goddess_of_wisdom, achievement_god_of_fire, achievement_god_of_the_sun};
-    static constexpr std::array dronesOwned{achievement_unlocked_orthrus, achievement_unlocked_pegasus, achievement_unlocked_satyros, achievement_unlocked_ceto, achievement_unlocked_ladon, achievement_unlocked_cacus, achievement_unlocked_argos};
+    static constexpr std::array planesOwned{achievement_god_of_war,        achievement_goddess_of_the_moon,
+                                            achievement_god_of_abundance,  achievement_god_of_the_sea,
+                                            achievement_goddess_of_wisdom, achievement_god_of_fire,
+                                            achievement_god_of_the_sun};
+    static constexpr std::array dronesOwned{achievement_unlocked_orthrus, achievement_unlocked_pegasus,
+                                            achievement_unlocked_satyros, achievement_unlocked_ceto,
+                                            achievement_unlocked_ladon,   achievement_unlocked_cacus,
+                                            achievement_unlocked_argos};
 
     struct KillRank {
         int kills;
         const char* achievement;
     };
-    static constexpr KillRank killRanks[] = {{3000, achievement_novice_fighter}, {20'000, achievement_expert_fighter}, {50'000, achievement_master_gunner}, {100'000, achievement_destroyer_of_the_battlefield}, {1'000'000, achievement_ruler_of_the_skies}};
+    static constexpr KillRank killRanks[] = {{3000, achievement_novice_fighter},
+                                             {20'000, achievement_expert_fighter},
+                                             {50'000, achievement_master_gunner},
+                                             {100'000, achievement_destroyer_of_the_battlefield},
+                                             {1'000'000, achievement_ruler_of_the_skies}};
 };

@@ -6,7 +6,8 @@
 #include <string>
 
 /// Wraps the handler of a platform request, whose result may come after the scene that asked has gone.
-template <class Handler> auto whileAlive(const engine::Component& owner, Handler handler) {
+template <class Handler>
+auto whileAlive(const engine::Component& owner, Handler handler) {
     return [lifetime = owner.lifetime(), handler](const auto&... result) {
         if (!lifetime.expired()) handler(result...);
     };
@@ -14,5 +15,6 @@ template <class Handler> auto whileAlive(const engine::Component& owner, Handler
 
 /// For a request whose outcome changes nothing.
 inline platform::Completion logOutcome(std::string request) {
-    return [request = std::move(request)](bool succeeded) { platform::debugLog(request, succeeded ? "done" : "failed"); };
+    return
+        [request = std::move(request)](bool succeeded) { platform::debugLog(request, succeeded ? "done" : "failed"); };
 }

@@ -24,7 +24,7 @@ void showEndlessView(const Object& managers, EndlessRankingView view, bool on) {
     if (const Object* block = managers.get<GameMode_Infinity>().OBJ_RankingMenuGroup) block->child(view).setActive(on);
 }
 
-} // namespace
+}  // namespace
 
 void LeaderboardManager::SetLeaderboardIds() {
     STR_leaderboardID = {GameServiceIds::leaderboard_leaderboard, GameServiceIds::leaderboard_raid_rank,
@@ -47,9 +47,9 @@ void LeaderboardManager::SelectFlag(int NUM_flag) {
 /// Unlike the account menu's sign-in, this one leaves the saved sign-in choice alone.
 void LeaderboardManager::signIn(std::function<void(bool)> then) {
     platform::gameServices().signIn(platform::SignInMode::Interactive, whileAlive(*this, [then](bool signedIn) {
-        then(signedIn);
-        if (signedIn) GM->social->takeSignedInSteps();
-    }));
+                                        then(signedIn);
+                                        if (signedIn) GM->social->takeSignedInSteps();
+                                    }));
 }
 
 void LeaderboardManager::Login_Leaderboard() {
@@ -108,25 +108,29 @@ void LeaderboardManager::DisplayLeaderboard_My() {
     }
     const int rows = std::exchange(get<GameMode_Infinity>().OK_InfinityRankCheck, false) ? 1 : listRows;
     loadEntries(platform::LeaderboardStart::PlayerCentered, rows,
-                [this, ownName = platform::gameServices().userName()](const Entries& entries) { showOwnList(entries, ownName); });
+                [this, ownName = platform::gameServices().userName()](const Entries& entries) {
+                    showOwnList(entries, ownName);
+                });
 }
 
 /// Loads the scores, then the names that go with them.
-void LeaderboardManager::loadEntries(platform::LeaderboardStart from, int rows, std::function<void(const Entries&)> then) {
+void LeaderboardManager::loadEntries(platform::LeaderboardStart from, int rows,
+                                     std::function<void(const Entries&)> then) {
     const auto addNames = [this, then](const std::vector<platform::Score>& scores) {
         if (scores.empty()) return then({});
         std::vector<std::string> ids;
         for (const platform::Score& score : scores) ids.push_back(score.userId);
 
-        platform::gameServices().loadUsers(ids, whileAlive(*this, [scores, then](const auto& profiles) {
-            Entries entries;
-            for (const platform::Score& score : scores) {
-                const auto user = std::ranges::find(profiles, score.userId, &platform::UserProfile::id);
-                const std::string name = user == profiles.end() ? "" : user->userName;
-                entries.push_back({score.rank, name, FlaggedScore::decode(score.value)});
-            }
-            then(entries);
-        }));
+        platform::gameServices().loadUsers(
+            ids, whileAlive(*this, [scores, then](const auto& profiles) {
+                Entries entries;
+                for (const platform::Score& score : scores) {
+                    const auto user = std::ranges::find(profiles, score.userId, &platform::UserProfile::id);
+                    const std::string name = user == profiles.end() ? "" : user->userName;
+                    entries.push_back({score.rank, name, FlaggedScore::decode(score.value)});
+                }
+                then(entries);
+            }));
     };
     platform::gameServices().loadScores(leaderboardID, from, rows, whileAlive(*this, addNames));
 }
@@ -139,7 +143,7 @@ void LeaderboardManager::showTopRow(int row, bool on) const {
 void LeaderboardManager::showTopList(const Entries& entries) {
     if (entries.empty()) return;
     for (int row = 0; row < listRows; ++row) {
-        showTopRow(row, row < std::ssize(entries)); // what is left over belongs to the board shown before
+        showTopRow(row, row < std::ssize(entries));  // what is left over belongs to the board shown before
         if (row >= std::ssize(entries)) continue;
         fillRow(*OBJ_RankGroup[row], entries[row]);
         keepForEndlessResult(row, entries[row], row < podiumRows);
@@ -157,7 +161,8 @@ void LeaderboardManager::showOwnList(const Entries& entries, const std::string& 
         const bool own = entry.name == ownName;
         fillRow(line, entry);
         rowLabel(line, RankRow::Rank).setNumber(entry.rank);
-        for (const RankRow part : {RankRow::Rank, RankRow::Name}) rowLabel(line, part).color = own ? ownColor : Color::white;
+        for (const RankRow part : {RankRow::Rank, RankRow::Name})
+            rowLabel(line, part).color = own ? ownColor : Color::white;
         if (!own) continue;
 
         NUM_MyRank = row + 1;

@@ -1,8 +1,8 @@
 #include "core/game_mnger.h"
-#include "modes/buff.h"
 #include "economy/random_box.h"
 #include "economy/roulette_manager.h"
 #include "frontend/drop_in.h"
+#include "modes/buff.h"
 #include "modes/challenges/challenge_mode.h"
 #include "modes/missions/game_mode.h"
 #include "modes/weekly/weekly_boss.h"
@@ -22,9 +22,9 @@ void AdmobAdManager::PrepareAds() {
 void AdmobAdManager::LoadAd() {
     DestroyAd();
     platform::primaryAds().loadRewarded(_adUnitId, whileAlive(*this, [this](const auto& advert) {
-        platform::debugLog("rewarded advert", advert ? "loaded" : "failed to load");
-        if (advert) _rewardedAd = advert;
-    }));
+                                            platform::debugLog("rewarded advert", advert ? "loaded" : "failed to load");
+                                            if (advert) _rewardedAd = advert;
+                                        }));
 }
 
 void AdmobAdManager::ShowRewardedAd(int Num_Ad) {
@@ -55,20 +55,20 @@ void AdmobAdManager::AdReward() {
 
 void AdmobAdManager::grantReward() {
     switch (Num_ad) {
-    case AdKind::Roulette: return roulette_Manager->Start_Spin();
-    case AdKind::Continue: return GM->Continue_AD();
-    case AdKind::ResultCoinPopup: return GM->AD_ResultCoin();
-    case AdKind::Energy: return GM->Buy_EnergyAD();
-    case AdKind::ChallengeReplay: return get<ChallengeMode>().Challenge_RePlay();
-    case AdKind::SpecialMissionReplay: return get<GameMode>().sMission_RePlay();
-    case AdKind::FreeGems: return get<RandomBox>().Get_FreeGemAd();
-    case AdKind::FreeCoins: return get<RandomBox>().Get_FreeCoinAd();
-    case AdKind::FreePlaneSupply: return get<RandomBox>().Get_FreeSupplyPlaneAd();
-    case AdKind::FreeDroneSupply: return get<RandomBox>().Get_FreeSupplyDroneAd();
-    case AdKind::WeeklyBossReplay: return get<WeeklyBoss>().WeeklyBoss_RePlay();
-    case AdKind::Buff: return get<Buff>().Get_Buff();
-    case AdKind::ResultCoinButton: return GM->AD_ResultCoinBtn();
-    default: return;
+        case AdKind::Roulette: return roulette_Manager->Start_Spin();
+        case AdKind::Continue: return GM->Continue_AD();
+        case AdKind::ResultCoinPopup: return GM->AD_ResultCoin();
+        case AdKind::Energy: return GM->Buy_EnergyAD();
+        case AdKind::ChallengeReplay: return get<ChallengeMode>().Challenge_RePlay();
+        case AdKind::SpecialMissionReplay: return get<GameMode>().sMission_RePlay();
+        case AdKind::FreeGems: return get<RandomBox>().Get_FreeGemAd();
+        case AdKind::FreeCoins: return get<RandomBox>().Get_FreeCoinAd();
+        case AdKind::FreePlaneSupply: return get<RandomBox>().Get_FreeSupplyPlaneAd();
+        case AdKind::FreeDroneSupply: return get<RandomBox>().Get_FreeSupplyDroneAd();
+        case AdKind::WeeklyBossReplay: return get<WeeklyBoss>().WeeklyBoss_RePlay();
+        case AdKind::Buff: return get<Buff>().Get_Buff();
+        case AdKind::ResultCoinButton: return GM->AD_ResultCoinBtn();
+        default: return;
     }
 }
 

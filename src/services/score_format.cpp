@@ -1,7 +1,7 @@
 #include "services/score_format.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 
 std::string groupedDigits(std::int64_t number) {
     std::string text = std::to_string(number);

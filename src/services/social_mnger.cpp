@@ -13,7 +13,7 @@ void recordSignedOut() {
     GM->OBJ_LogOutBtn->hide();
 }
 
-} // namespace
+}  // namespace
 
 void SocialMnger::InitServices() {
     platform::authentication().checkReady(whileAlive(*this, [this](bool ready) { app = ready; }));
@@ -23,10 +23,10 @@ void SocialMnger::InitServices() {
 void SocialMnger::SignInCheck() {
     if (platform::gameServices().signedIn()) return takeSignedInSteps();
     platform::gameServices().signIn(platform::SignInMode::Silent, whileAlive(*this, [this](bool signedIn) {
-        if (signedIn) return takeSignedInSteps();
-        GM->OBJ_LogOutBtn->hide();
-        start(SignInWIthGuest());
-    }));
+                                        if (signedIn) return takeSignedInSteps();
+                                        GM->OBJ_LogOutBtn->hide();
+                                        start(SignInWIthGuest());
+                                    }));
 }
 
 void SocialMnger::SignIn() {

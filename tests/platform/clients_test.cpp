@@ -1,5 +1,5 @@
-#include "support/temporary_directory.h"
 #include "platform/platform.h"
+#include "support/temporary_directory.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

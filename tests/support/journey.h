@@ -15,7 +15,10 @@ protected:
 
     GameMnger& gm() const { return game.gm(); }
     /// One of the managers beside GameMnger.
-    template <class T> T& manager() const { return gm().object().template get<T>(); }
+    template <class T>
+    T& manager() const {
+        return gm().object().template get<T>();
+    }
     /// The analytics events sent so far, as `Name parameter="text" parameter=7`.
     std::deque<std::string>& events() { return game.phone.analytics.recent; }
 };

@@ -8,4 +8,4 @@ namespace dev {
 void addScriptCommand(CLI::App& tool);
 void addGalleryCommand(CLI::App& tool);
 
-} // namespace dev
+}  // namespace dev

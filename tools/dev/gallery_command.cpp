@@ -39,7 +39,7 @@ void writeGallery(const GalleryOptions& options) {
     if (written == 0) throw driver::Failure("no screen is called '" + options.only + "'");
 }
 
-} // namespace
+}  // namespace
 
 void addGalleryCommand(CLI::App& tool) {
     const auto options = std::make_shared<GalleryOptions>();
@@ -50,4 +50,4 @@ void addGalleryCommand(CLI::App& tool) {
     command->callback([options] { writeGallery(*options); });
 }
 
-} // namespace dev
+}  // namespace dev

@@ -16,7 +16,7 @@ void playScript(const std::string& path) {
     driver::runScript(game, file, std::cout);
 }
 
-} // namespace
+}  // namespace
 
 void addScriptCommand(CLI::App& tool) {
     const auto path = std::make_shared<std::string>();
@@ -25,4 +25,4 @@ void addScriptCommand(CLI::App& tool) {
     command->callback([path] { playScript(*path); });
 }
 
-} // namespace dev
+}  // namespace dev

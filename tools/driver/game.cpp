@@ -7,8 +7,8 @@
 #include "engine/host/host.h"
 #include "scene/launch.h"
 
-#include <cmath>
 #include <fmt/format.h>
+#include <cmath>
 
 namespace driver {
 namespace {
@@ -33,7 +33,7 @@ std::optional<Vec2> scrollIntoReach(const Object& object) {
     return reachablePoint(object);
 }
 
-} // namespace
+}  // namespace
 
 Game::Game(Save save) {
     EncryptedPlayerPrefs::installKeys();
@@ -103,7 +103,7 @@ Game& Game::boot() {
         if (phone.advertScreen.showing()) phone.advertScreen.close();
         return application->sceneName() == "MainScene";
     });
-    return step(3); // the start steps, then the answers to what they asked of the platform
+    return step(3);  // the start steps, then the answers to what they asked of the platform
 }
 
 void Game::requireRunning() const {
@@ -172,7 +172,8 @@ Game& Game::tap(std::string_view name) {
 Game& Game::tap(Object& object) {
     const std::string path = object.path();
     const Ref<Object> target = object;
-    if (tapFirstReachable([&] { return std::vector<Object*>(target && target->active() ? 1 : 0, target); })) return *this;
+    if (tapFirstReachable([&] { return std::vector<Object*>(target && target->active() ? 1 : 0, target); }))
+        return *this;
     throw Failure(fmt::format("{} is hidden, covered or takes no press, at\n{}", path, screen()));
 }
 
@@ -205,7 +206,8 @@ Game& Game::confirmPurchase() { return tap("StoreDialog/Confirm").step(); }
 bool Game::shown(std::string_view name) const { return !findShown(name).empty(); }
 
 bool Game::reachable(std::string_view name) const {
-    return std::ranges::any_of(findShown(name), [](const Object* object) { return reachablePoint(*object).has_value(); });
+    return std::ranges::any_of(findShown(name),
+                               [](const Object* object) { return reachablePoint(*object).has_value(); });
 }
 
 Object& Game::find(std::string_view name) const {
@@ -238,4 +240,4 @@ void Game::shot(const std::filesystem::path& file, glm::ivec2 size) const {
     engine::saveScreenshot(*application, file, size);
 }
 
-} // namespace driver
+}  // namespace driver

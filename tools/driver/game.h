@@ -98,4 +98,4 @@ private:
     bool running = false;
 };
 
-} // namespace driver
+}  // namespace driver

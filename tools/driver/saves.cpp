@@ -48,7 +48,7 @@ void writeCraft(const Progress& progress) {
     }
 }
 
-} // namespace
+}  // namespace
 
 void writeSave(Save save) {
     if (save == Save::Fresh) return;
@@ -68,4 +68,4 @@ void writeSave(Save save) {
     put("review", 9);
 }
 
-} // namespace driver
+}  // namespace driver

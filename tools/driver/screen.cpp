@@ -6,7 +6,8 @@
 namespace driver {
 namespace {
 
-template <class Visitor> void walkShown(Object& object, const Visitor& visit) {
+template <class Visitor>
+void walkShown(Object& object, const Visitor& visit) {
     if (!object.active()) return;
     visit(object);
     for (const auto& child : object.children()) walkShown(*child, visit);
@@ -59,7 +60,8 @@ bool isVisible(const Object& object) {
     return onScreen(centre);
 }
 
-template <class T> std::vector<T*> visibleComponents() {
+template <class T>
+std::vector<T*> visibleComponents() {
     std::vector<T*> found;
     for (const Scene* scene : {&currentScene(), &app().overlay()}) {
         walkShown(scene->canvas(), [&](const Object& object) {
@@ -70,7 +72,7 @@ template <class T> std::vector<T*> visibleComponents() {
     return found;
 }
 
-} // namespace
+}  // namespace
 
 std::vector<Object*> findShown(std::string_view name) {
     const std::string_view last = takeLastName(name);
@@ -112,4 +114,4 @@ std::vector<Label*> visibleLabels() {
 
 std::vector<Button*> visibleButtons() { return visibleComponents<Button>(); }
 
-} // namespace driver
+}  // namespace driver

@@ -24,4 +24,4 @@ std::string captionOf(const Object& object);
 std::vector<Label*> visibleLabels();
 std::vector<Button*> visibleButtons();
 
-} // namespace driver
+}  // namespace driver

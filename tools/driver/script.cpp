@@ -33,7 +33,8 @@ public:
         return text.erase(text.find_last_not_of(" \t\r") + 1);
     }
 
-    template <class Parser> auto parsed(Parser parse, std::string_view expected) {
+    template <class Parser>
+    auto parsed(Parser parse, std::string_view expected) {
         const std::string text = word();
         const auto value = parse(text);
         if (!value) throw Failure(fmt::format("expected {}, not '{}'", expected, text));
@@ -50,7 +51,8 @@ public:
         return value;
     }
 
-    template <class T> T choice(const std::map<std::string, T>& choices) {
+    template <class T>
+    T choice(const std::map<std::string, T>& choices) {
         const std::string text = word();
         const auto found = choices.find(text);
         if (found != choices.end()) return found->second;
@@ -69,9 +71,9 @@ void setCommand(ScriptLine& line) {
     enum class Type { Int, Float, String };
     const std::string key = line.word();
     switch (line.choice<Type>({{"int", Type::Int}, {"float", Type::Float}, {"string", Type::String}})) {
-    case Type::Int: line.game.set(key, line.parsed(parseInt, "a whole number")); break;
-    case Type::Float: line.game.set(key, line.number()); break;
-    case Type::String: line.game.set(key, line.rest()); break;
+        case Type::Int: line.game.set(key, line.parsed(parseInt, "a whole number")); break;
+        case Type::Float: line.game.set(key, line.number()); break;
+        case Type::String: line.game.set(key, line.rest()); break;
     }
 }
 
@@ -80,7 +82,8 @@ void savedCommand(ScriptLine& line) {
     const auto& values = line.game.phone.prefs.all();
     const auto found = values.find(key);
     line.output << key << '=';
-    if (found != values.end()) std::visit([&](const auto& value) { line.output << fmt::to_string(value); }, found->second);
+    if (found != values.end())
+        std::visit([&](const auto& value) { line.output << fmt::to_string(value); }, found->second);
     line.output << '\n';
 }
 
@@ -118,7 +121,7 @@ const std::map<std::string, ScriptCommand> scriptCommands{
     {"shot", [](ScriptLine& line) { line.game.shot(line.rest()); }},
 };
 
-} // namespace
+}  // namespace
 
 void runScript(Game& game, std::istream& script, std::ostream& output) {
     int number = 0;
@@ -136,4 +139,4 @@ void runScript(Game& game, std::istream& script, std::ostream& output) {
     }
 }
 
-} // namespace driver
+}  // namespace driver

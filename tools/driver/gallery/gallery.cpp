@@ -10,7 +10,7 @@ std::vector<const Tour*>& definedTours() {
     return defined;
 }
 
-} // namespace
+}  // namespace
 
 Guide& Guide::show(const std::string& screenName, float settle) {
     wait(settle);
@@ -35,4 +35,4 @@ std::vector<const Tour*> tours() {
     return sorted;
 }
 
-} // namespace driver::gallery
+}  // namespace driver::gallery

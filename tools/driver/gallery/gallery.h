@@ -40,4 +40,4 @@ struct Tour {
 /// All tours, by name.
 std::vector<const Tour*> tours();
 
-} // namespace driver::gallery
+}  // namespace driver::gallery

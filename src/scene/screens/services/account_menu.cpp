@@ -34,12 +34,16 @@ void profileCard(Object& popup, GameMnger& gm) {
 
     const auto guest = kit::group(card, "Guest");
     bindText(kit::label(guest, "Name", nameAt, lineSize, kit::Heading).left().part<Label>(), "online.accountGuestName");
-    bindText(kit::label(guest, "State", stateAt, lineSize, kit::Caption).left().part<Label>(), "online.accountSignedOut");
-    bindText(kit::button(guest, "SignIn", {0, -125}, {700, 150}).onClick(social, &SocialMnger::SignIn).part<Label>(), gm.LocalMng->TXT_option[8]);
+    bindText(kit::label(guest, "State", stateAt, lineSize, kit::Caption).left().part<Label>(),
+             "online.accountSignedOut");
+    bindText(kit::button(guest, "SignIn", {0, -125}, {700, 150}).onClick(social, &SocialMnger::SignIn).part<Label>(),
+             gm.LocalMng->TXT_option[8]);
 
     const auto player = kit::group(card, "Player").hide();
-    bindText(kit::label(player, "State", stateAt, lineSize, {50, kit::colors::green}).left().part<Label>(), "online.accountSignedIn");
-    const auto signOut = kit::button(card, "SignOut", {0, -125}, {700, 150}, kit::Danger).onClick(social, &SocialMnger::SignOut).hide();
+    bindText(kit::label(player, "State", stateAt, lineSize, {50, kit::colors::green}).left().part<Label>(),
+             "online.accountSignedIn");
+    const auto signOut =
+        kit::button(card, "SignOut", {0, -125}, {700, 150}, kit::Danger).onClick(social, &SocialMnger::SignOut).hide();
     gm.OBJ_LogOutBtn = signOut;
     bindText(signOut.part<Label>(), gm.LocalMng->TXT_option[9]);
 
@@ -56,8 +60,14 @@ void loadConfirmation(Object& layer, GameMnger& gm) {
     bindText(popup.title().part<Label>(), "online.accountLoadTitle");
     kit::icon(popup, "icons/cloud_load", {0, 260}, 280);
     bindText(kit::label(popup, "Message", {0, -50}, {1000, 300}).part<Label>(), "online.accountLoadQuestion");
-    bindText(kit::button(popup, "Cancel", {-260, -350}, {470, 160}, kit::Secondary).onClick([popup] { popup.hide(); }), "online.cancel");
-    bindText(kit::button(popup, "Load", {260, -350}, {470, 160}).onClick(gm.get<CloudSaveMnger>(), &CloudSaveMnger::DataLoad).part<Label>(), "online.accountLoad");
+    bindText(kit::button(popup, "Cancel", {-260, -350}, {470, 160}, kit::Secondary)
+                 .onClick([popup] { popup.hide(); })
+                 .part<Label>(),
+             "online.cancel");
+    bindText(kit::button(popup, "Load", {260, -350}, {470, 160})
+                 .onClick(gm.get<CloudSaveMnger>(), &CloudSaveMnger::DataLoad)
+                 .part<Label>(),
+             "online.accountLoad");
 }
 
 void saveComplete(Object& layer, GameMnger& gm) {
@@ -68,10 +78,11 @@ void saveComplete(Object& layer, GameMnger& gm) {
     kit::icon(popup, "icons/cloud", {0, 180}, 320);
     kit::popIn(kit::icon(popup, "icons/tick", {100, 110}, 170));
     bindText(kit::label(popup, "Message", {0, -110}, {960, 170}).part<Label>(), "online.accountSaved");
-    bindText(kit::button(popup, "Done", {0, -320}).onClick(gm, &GameMnger::Close_CloudCompleteMenu).part<Label>(), gm.LocalMng->TXT_option[19]);
+    bindText(kit::button(popup, "Done", {0, -320}).onClick(gm, &GameMnger::Close_CloudCompleteMenu).part<Label>(),
+             gm.LocalMng->TXT_option[19]);
 }
 
-} // namespace
+}  // namespace
 
 void buildAccountMenu(Object& layer, GameMnger& gm) {
     const auto popup = kit::popup(layer, "AccountMenu", {1240, 1580}).onClose(gm, &GameMnger::Close_AccountMenu);
@@ -85,11 +96,16 @@ void buildAccountMenu(Object& layer, GameMnger& gm) {
     gm.BTN_CloudSave = save;
     bindText(save.part<Label>(), gm.LocalMng->TXT_option[10]);
     bindText(kit::button(popup, "CloudLoad", {0, -130}, size, kit::Secondary, "icons/cloud_load")
-                               .onClick([&gm] { gm.OBJ_DataLoadMenu->show().part<Label>(), gm.LocalMng->TXT_option[11]); });
+                 .onClick([&gm] { gm.OBJ_DataLoadMenu->show(); })
+                 .part<Label>(),
+             gm.LocalMng->TXT_option[11]);
     bindText(kit::button(popup, "Achievements", {0, -330}, size, kit::Premium, "icons/trophy")
-                   .onClick(*gm.social, &SocialMnger::ShowAchievementUI).part<Label>(), "system.achievementTitle");
+                 .onClick(*gm.social, &SocialMnger::ShowAchievementUI)
+                 .part<Label>(),
+             "system.achievementTitle");
 
-    bindText(kit::label(popup, "Hint", {0, -500}, {1080, 120}, {44, kit::colors::sky}).part<Label>(), "online.accountHint");
+    bindText(kit::label(popup, "Hint", {0, -500}, {1080, 120}, {44, kit::colors::sky}).part<Label>(),
+             "online.accountHint");
     const auto vipNote = kit::label(popup, "VipNote", {0, -650}, {1080, 160}, {44, kit::colors::gold}).hide();
     gm.OBJ_VIPCloudInfo = vipNote;
     gm.LocalMng->CloudSave_Vip = vipNote;
@@ -98,4 +114,4 @@ void buildAccountMenu(Object& layer, GameMnger& gm) {
     saveComplete(layer, gm);
 }
 
-} // namespace scene
+}  // namespace scene

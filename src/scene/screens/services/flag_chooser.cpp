@@ -22,7 +22,7 @@ std::string flagName(int flag) {
     return flag == 0 ? "_united_nations" : std::string(countryCodes.substr((flag - 1) * codeWidth, 2));
 }
 
-} // namespace
+}  // namespace
 
 void buildFlagChooser(Object& layer, GameMnger& gm) {
     auto& boards = gm.get<LeaderboardManager>();
@@ -43,7 +43,10 @@ void buildFlagChooser(Object& layer, GameMnger& gm) {
     kit::icon(marker, "icons/tick", {88, -56}, 96);
     boards.OBJ_selectIcon = marker;
 
-    bindText(kit::button(page, "Confirm", {0, -1145}, {640, 180}).onClick(gm, &GameMnger::Close_RankingFlagMenu).part<Label>(), "online.confirm");
+    bindText(kit::button(page, "Confirm", {0, -1145}, {640, 180})
+                 .onClick(gm, &GameMnger::Close_RankingFlagMenu)
+                 .part<Label>(),
+             "online.confirm");
 }
 
-} // namespace scene
+}  // namespace scene

@@ -12,7 +12,8 @@ constexpr float rankRowPitch = 126;
 
 /// An empty place in a list, and over it the hidden row that a player fills.
 Object& rankRow(Object& list, int number, Vec2 at, bool numbered) {
-    const auto place = kit::panel(list, formatText("Place{0}", number), at, rankRowSize, kit::Row).tint(Color::white.withAlpha(0.35F));
+    const auto place =
+        kit::panel(list, formatText("Place{0}", number), at, rankRowSize, kit::Row).tint(Color::white.withAlpha(0.35F));
     const auto row = kit::panel(place, "Row", {0, 0}, rankRowSize, kit::Row).hide();
     kit::image(row, "Flag", {}, {-400, 0}, {112, 84});
     kit::label(row, "Rank", {-550, 0}, {150, 90});
@@ -44,7 +45,8 @@ void podium(Object& parent, Refs<Object>& rows) {
     constexpr float floor = 160;
     kit::rays(parent, {0, 640}, 760, kit::colors::gold.withAlpha(0.5F));
     for (int place = 1; const Step& step : steps) {
-        const auto block = kit::panel(parent, formatText("Podium{0}", place++), {step.x, floor + step.height / 2}, {430, step.height}, step.skin);
+        const auto block = kit::panel(parent, formatText("Podium{0}", place++), {step.x, floor + step.height / 2},
+                                      {430, step.height}, step.skin);
         kit::icon(block, step.crown, {0, step.height / 2}, 170);
         kit::icon(block, "icons/account", {0, 50}, 130).tint(kit::colors::night.withAlpha(0.4F));
         const auto row = kit::group(kit::group(block, "Holder").hide(), "Row");
@@ -61,12 +63,13 @@ void playerCard(Object& page, GameMnger& gm) {
     kit::icon(card, "icons/account", {-570, 0}, 140);
     auto& social = *gm.social;
     social.TXT_Ranking[SocialMnger::NameLabel] = kit::label(card, "Name", {-100, 40}, {760, 76}, {62}).left();
-    social.TXT_Ranking[SocialMnger::ScoreLabel] = kit::label(card, "Score", {-100, -40}, {760, 70}, {54, kit::colors::gold}).left();
+    social.TXT_Ranking[SocialMnger::ScoreLabel] =
+        kit::label(card, "Score", {-100, -40}, {760, 70}, {54, kit::colors::gold}).left();
     kit::iconButton(card, "ScoreInfo", "icons/help", {400, 0}).onClick(gm, &GameMnger::Go_ScoreInfo);
     kit::iconButton(card, "Achievements", "icons/trophy", {560, 0}).onClick(social, &SocialMnger::ShowAchievementUI);
 }
 
-} // namespace
+}  // namespace
 
 void buildRankingScreen(Object& layer, GameMnger& gm) {
     auto& boards = gm.get<LeaderboardManager>();
@@ -78,20 +81,25 @@ void buildRankingScreen(Object& layer, GameMnger& gm) {
     boards.OBJ_RankingGroup = lists;
     podium(lists, boards.OBJ_RankGroup);
     playerCard(lists, gm);
-    bindText(kit::label(lists, "NameHeading", {-30, 100}, {560, 64}, kit::Caption).left().part<Label>(), gm.LocalMng->TXT_Ranking[2]);
-    bindText(kit::label(lists, "ScoreHeading", {440, 100}, {340, 64}, kit::Caption).right().part<Label>(), gm.LocalMng->TXT_Ranking[1]);
+    bindText(kit::label(lists, "NameHeading", {-30, 100}, {560, 64}, kit::Caption).left().part<Label>(),
+             gm.LocalMng->TXT_Ranking[2]);
+    bindText(kit::label(lists, "ScoreHeading", {440, 100}, {340, 64}, kit::Caption).right().part<Label>(),
+             gm.LocalMng->TXT_Ranking[1]);
     rankList(lists, "Top", {0, -240}, 600, LeaderboardManager::podiumRows, boards.OBJ_RankGroup);
     bindText(kit::heading(lists, "OwnHeading", {0, -605}, 1340).part<Label>(), "online.rankingOwn");
     rankList(lists, "Own", {0, -850}, 380, 0, boards.OBJ_MyRankGroup);
 
     const auto signIn = kit::panel(page, "SignInPanel", {0, 60}, {1200, 1200}).hide();
     boards.OBJ_SignInPanel = signIn;
-    kit::button(signIn, "SignIn", {0, -420}, {760, 180}, kit::Primary, "icons/account").onClick(boards, &LeaderboardManager::Login_Leaderboard);
+    kit::button(signIn, "SignIn", {0, -420}, {760, 180}, kit::Primary, "icons/account")
+        .onClick(boards, &LeaderboardManager::Login_Leaderboard);
     kit::rays(signIn, {0, 250}, 680);
     kit::icon(signIn, "icons/ranking", {0, 250}, 420);
     bindText(kit::label(signIn, "Message", {0, -150}, {1040, 260}, {62}).part<Label>(), "online.rankingSignIn");
 
-    gm.OBJ_selectFlagBtn = kit::iconButton(page, "ChangeFlag", "icons/flag", {600, -1170}).onClick(gm, &GameMnger::Go_RankingFlagMenu).hide();
+    gm.OBJ_selectFlagBtn = kit::iconButton(page, "ChangeFlag", "icons/flag", {600, -1170})
+                               .onClick(gm, &GameMnger::Go_RankingFlagMenu)
+                               .hide();
 }
 
 void buildScoreInfo(Object& layer, GameMnger& gm) {
@@ -101,8 +109,9 @@ void buildScoreInfo(Object& layer, GameMnger& gm) {
     popup.title().at({0, -10}).fontSize(58)->size = {1120, 150};
     kit::label(popup, "Sum", {0, -210}, {1060, 130}, kit::Heading);
     kit::panel(popup.frame(), "Well", {0, -210}, {1120, 170}, kit::Well);
-    bindText(kit::label(popup, "Heading", {0, 374}, {760, 108}, kit::Heading).part<Label>(), "online.rankingScoreTitle");
+    bindText(kit::label(popup, "Heading", {0, 374}, {760, 108}, kit::Heading).part<Label>(),
+             "online.rankingScoreTitle");
     kit::icon(popup, "icons/ranking", {0, 175}, 200);
 }
 
-} // namespace scene
+}  // namespace scene

@@ -11,13 +11,14 @@ kit::Widget starSlider(Object& parent, Vec2 at) {
     auto& slider = stars->add<Slider>(static_cast<float>(GameMnger::topRating));
     slider.wholeNumbers = true;
     for (int index = 0; index < GameMnger::topRating; ++index) {
-        const auto star = stars.child(index).onClick([&slider, index] { slider.setValue(static_cast<float>(index + 1)); });
+        const auto star =
+            stars.child(index).onClick([&slider, index] { slider.setValue(static_cast<float>(index + 1)); });
         slider.onChange([star, index](float rating) { star.child(0)->setActive(rating > static_cast<float>(index)); });
     }
     return stars;
 }
 
-} // namespace
+}  // namespace
 
 void buildRatingPopup(Object& layer, GameMnger& gm) {
     const auto popup = kit::popup(layer, "Rating", {1220, 1500}).onClose(gm, &GameMnger::Close_Review);
@@ -32,9 +33,11 @@ void buildRatingPopup(Object& layer, GameMnger& gm) {
 
     const auto submit = kit::button(popup, "Submit", {0, -385}, {800, 180}).onClick(gm, &GameMnger::Go_ReviewRate);
     bindText(submit.part<Label>(), gm.LocalMng->TXT_rivew5Star[1]);
-    bindText(kit::button(popup, "Feedback", {0, -590}, {800, 140}, kit::Secondary, "icons/mail").onClick(gm, &GameMnger::Go_ReviewFeedback).part<Label>(),
-               "online.ratingFeedback");
+    bindText(kit::button(popup, "Feedback", {0, -590}, {800, 140}, kit::Secondary, "icons/mail")
+                 .onClick(gm, &GameMnger::Go_ReviewFeedback)
+                 .part<Label>(),
+             "online.ratingFeedback");
     gm.OBJ_review = {popup, stars, submit, kit::claimableMark(submit)};
 }
 
-} // namespace scene
+}  // namespace scene

@@ -21,7 +21,8 @@ void connectionError(Object& layer, GameMnger& gm) {
     bindText(popup.title().part<Label>(), "online.offlineTitle");
     kit::icon(popup, "icons/offline", {0, 200}, 320);
     bindText(kit::label(popup, "Message", {0, -90}, {980, 220}).part<Label>(), "online.offline");
-    bindText(kit::button(popup, "OK", {0, -320}).onClick(gm, &GameMnger::Close_ConnectErrorMenu).part<Label>(), "online.ok");
+    bindText(kit::button(popup, "OK", {0, -320}).onClick(gm, &GameMnger::Close_ConnectErrorMenu).part<Label>(),
+             "online.ok");
 }
 
 void advertToast(Object& layer, GameMnger& gm) {
@@ -31,7 +32,7 @@ void advertToast(Object& layer, GameMnger& gm) {
     kit::label(toast, "Message", {80, 0}, {1040, 170});
 }
 
-} // namespace
+}  // namespace
 
 void buildServicePanels(Object& layer, GameMnger& gm) {
     loadingPanel(layer, gm);
@@ -39,4 +40,4 @@ void buildServicePanels(Object& layer, GameMnger& gm) {
     advertToast(layer, gm);
 }
 
-} // namespace scene
+}  // namespace scene

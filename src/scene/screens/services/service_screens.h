@@ -16,4 +16,4 @@ void buildAccountMenu(Object& layer, GameMnger& gm);
 /// The loading panel, the connection error and the advert toast.
 void buildServicePanels(Object& layer, GameMnger& gm);
 
-} // namespace scene
+}  // namespace scene

@@ -9,7 +9,9 @@ namespace {
 /// Each video shows one plane over one place.
 void videoCard(Object& page, Vec2 at, int video, GameMnger& gm) {
     constexpr std::array places{"islands", "desert", "forest", "snow", "city", "canyon", "volcano", "orbit"};
-    const auto card = kit::panel(page, formatText("Video{0}", video + 1), at, {650, 480}).onClick([&gm, video] { gm.Go_Youtube(video); });
+    const auto card = kit::panel(page, formatText("Video{0}", video + 1), at, {650, 480}).onClick([&gm, video] {
+        gm.Go_Youtube(video);
+    });
 
     const auto still = kit::group(card, "Still", {0, 50}, {606, 336});
     still->add<engine::Clip>();
@@ -17,10 +19,10 @@ void videoCard(Object& page, Vec2 at, int video, GameMnger& gm) {
     kit::image(still, "Plane", formatText("planes/plane{0}", video + 1), {-90, -10}, {340, 340}).turned(-25);
     kit::icon(kit::panel(card, "Play", {190, 50}, {150, 112}, kit::Danger.skin), "icons/play", {4, 6}, 70);
     followText(kit::label(card, "Caption", {0, -175}, {600, 96}).part<Label>(),
- [&gm, video] { return formatText(tr("online.videoCaption"), gm.LocalMng->STR_playerName[video]); });
+               [&gm, video] { return formatText(tr("online.videoCaption"), gm.LocalMng->STR_playerName[video]); });
 }
 
-} // namespace
+}  // namespace
 
 void buildVideoList(Object& layer, GameMnger& gm) {
     // The lobby's start pins the list to the top edge.
@@ -30,8 +32,9 @@ void buildVideoList(Object& layer, GameMnger& gm) {
     const auto page = kit::screen(anchor, "Page").at(-top).show();
     bindText(kit::title(page, 1150).part<Label>(), "online.videosTitle");
 
-    const kit::Grid grid{.count = std::ssize(platform::settings::videoIds), .columns = 2, .pitch = {680, 510}, .centre = {0, 0}};
+    const kit::Grid grid{
+        .count = std::ssize(platform::settings::videoIds), .columns = 2, .pitch = {680, 510}, .centre = {0, 0}};
     for (int video = 0; video < grid.count; ++video) videoCard(page, grid[video], video, gm);
 }
 
-} // namespace scene
+}  // namespace scene

@@ -22,11 +22,13 @@ std::vector<AchievementCard> achievementCards() {
         ++chapter;
     }
     for (int plane = 1; const char* id : GameServiceIds::planesOwned) {
-        cards.push_back({id, formatText("planes/plane{0}", plane + 1), GM->LocalMng->STR_playerName[plane], words("system.achievementPlaneTask")});
+        cards.push_back({id, formatText("planes/plane{0}", plane + 1), GM->LocalMng->STR_playerName[plane],
+                         words("system.achievementPlaneTask")});
         ++plane;
     }
     for (int drone = 1; const char* id : GameServiceIds::dronesOwned) {
-        cards.push_back({id, formatText("drones/drone{0}", drone + 1), GM->LocalMng->STR_droneName[drone], words("system.achievementDroneTask")});
+        cards.push_back({id, formatText("drones/drone{0}", drone + 1), GM->LocalMng->STR_droneName[drone],
+                         words("system.achievementDroneTask")});
         ++drone;
     }
     for (int number = 1; const auto& rank : GameServiceIds::killRanks) {
@@ -40,12 +42,16 @@ void achievementRow(Object& list, Vec2 at, const AchievementCard& card, bool unl
     const auto row = kit::panel(list, card.id, at, {1300, 210}, unlocked ? kit::GoldRow : kit::Row);
     const auto tile = kit::panel(row, "Tile", {-540, 0}, {176, 176}, unlocked ? kit::GoldTile : kit::DarkTile);
     kit::icon(tile, card.picture, {0, 0}, 146)->appearance.grey = !unlocked;
-    kit::label(row, "Title", {20, 42}, {880, 84}, {62, unlocked ? kit::colors::gold : Color::white}).left().text(card.title);
-    kit::label(row, "Task", {20, -44}, {880, 84}, {46, unlocked ? Color::white : kit::colors::sky}).left().text(card.task);
+    kit::label(row, "Title", {20, 42}, {880, 84}, {62, unlocked ? kit::colors::gold : Color::white})
+        .left()
+        .text(card.title);
+    kit::label(row, "Task", {20, -44}, {880, 84}, {46, unlocked ? Color::white : kit::colors::sky})
+        .left()
+        .text(card.task);
     kit::image(row, unlocked ? "Unlocked" : "Locked", unlocked ? "icons/tick" : "icons/lock", {555, 0}, {110, 110});
 }
 
-} // namespace
+}  // namespace
 
 void achievements(Object& parent, platform::Platform& phone) {
     const auto close = [&phone] { phone.gameServices.achievementsShown = false; };
@@ -70,4 +76,4 @@ void achievements(Object& parent, platform::Platform& phone) {
     kit::icon(page, "icons/trophy", {-580, 955}, 150);
 }
 
-} // namespace scene::system_views
+}  // namespace scene::system_views

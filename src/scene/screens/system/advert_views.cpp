@@ -48,7 +48,7 @@ private:
     std::string earned = words("system.advertEarned");
 };
 
-} // namespace
+}  // namespace
 
 void advert(Object& parent, platform::Platform& phone) {
     const auto close = [&phone] { phone.advertScreen.close(); };
@@ -70,14 +70,18 @@ void advert(Object& parent, platform::Platform& phone) {
     auto& countdown = self->add<AdvertCountdown>(phone.advertScreen);
     countdown.progress = kit::gauge(self, "Progress", {0, -520}, {1240, 56}, kit::OrangeFill);
     countdown.message = kit::label(self, "Message", {0, -660}, {1240, 110}, kit::Heading);
-    countdown.skip = kit::button(self, "Skip", buttonAt, {860, 160}, kit::Spent, "icons/skip").text(words("system.advertSkip")).onClick(close);
-    countdown.collect =
-        kit::button(self, "Collect", buttonAt, {860, 190}, kit::Primary, "icons/gift").text(words("system.advertCollect")).onClick(close);
+    countdown.skip = kit::button(self, "Skip", buttonAt, {860, 160}, kit::Spent, "icons/skip")
+                         .text(words("system.advertSkip"))
+                         .onClick(close);
+    countdown.collect = kit::button(self, "Collect", buttonAt, {860, 190}, kit::Primary, "icons/gift")
+                            .text(words("system.advertCollect"))
+                            .onClick(close);
 }
 
 void bottomBanner(Object& parent, platform::Platform& /*phone*/) {
     const Vec2 size{kit::screenSize.x, 170};
-    const auto self = advertBackground(parent, "BottomBanner", {0, (size.y - kit::screenSize.y) / 2}, size, advertPanel);
+    const auto self =
+        advertBackground(parent, "BottomBanner", {0, (size.y - kit::screenSize.y) / 2}, size, advertPanel);
     kit::icon(self, "icons/advert", {-610, 0}, 120);
     kit::label(self, "Title", {-40, 0}, {940, 120}).text(words("system.advertTitle"));
     advertMark(self, {580, 0});
@@ -92,4 +96,4 @@ void boxBanner(Object& parent, platform::Platform& /*phone*/) {
     kit::label(self, "Note", {0, -300}, {1040, 220}, kit::Caption).text(words("system.advertNote"));
 }
 
-} // namespace scene::system_views
+}  // namespace scene::system_views

@@ -19,12 +19,17 @@ struct SystemView {
 /// From back to front.
 constexpr SystemView systemViews[] = {
     {system_views::bottomBanner,
-     [](const Platform& phone) -> std::size_t { return phone.primaryAds.bannerVisible(platform::BannerKind::Bottom); }, false},
+     [](const Platform& phone) -> std::size_t { return phone.primaryAds.bannerVisible(platform::BannerKind::Bottom); },
+     false},
     {system_views::boxBanner,
-     [](const Platform& phone) -> std::size_t { return phone.primaryAds.bannerVisible(platform::BannerKind::Box); }, false},
-    {system_views::achievements, [](const Platform& phone) -> std::size_t { return phone.gameServices.achievementsShown; }, true},
-    {system_views::storeDialog, [](const Platform& phone) -> std::size_t { return phone.store.offer().has_value(); }, true},
-    {system_views::advert, [](const Platform& phone) -> std::size_t { return phone.advertScreen.showing().has_value(); }, true},
+     [](const Platform& phone) -> std::size_t { return phone.primaryAds.bannerVisible(platform::BannerKind::Box); },
+     false},
+    {system_views::achievements,
+     [](const Platform& phone) -> std::size_t { return phone.gameServices.achievementsShown; }, true},
+    {system_views::storeDialog, [](const Platform& phone) -> std::size_t { return phone.store.offer().has_value(); },
+     true},
+    {system_views::advert,
+     [](const Platform& phone) -> std::size_t { return phone.advertScreen.showing().has_value(); }, true},
     {system_views::notice, [](const Platform& phone) { return phone.notices.size(); }, true},
 };
 
@@ -67,7 +72,7 @@ private:
     std::function<void()> action;
 };
 
-} // namespace
+}  // namespace
 
 // These views also open over the boot scene, which has no text catalogue.
 std::string system_views::words(std::string_view key) {
@@ -77,7 +82,9 @@ std::string system_views::words(std::string_view key) {
     return table.text(table.rowOf(key), languageHeaders[known ? language : 0]);
 }
 
-void system_views::onBackKey(Object& view, std::function<void()> action) { view.add<BackKeyListener>(std::move(action)); }
+void system_views::onBackKey(Object& view, std::function<void()> action) {
+    view.add<BackKeyListener>(std::move(action));
+}
 
 void buildSystemOverlay(engine::App& application, Platform& phone) {
     Scene& overlay = application.overlay();
@@ -91,4 +98,4 @@ void buildSystemOverlay(engine::App& application, Platform& phone) {
     });
 }
 
-} // namespace scene
+}  // namespace scene

@@ -9,4 +9,4 @@ namespace scene {
 /// adverts, the store's dialog, the achievements list and notices. All but the banners freeze the game.
 void buildSystemOverlay(engine::App& application, platform::Platform& phone);
 
-} // namespace scene
+}  // namespace scene

@@ -20,4 +20,4 @@ void storeDialog(Object& parent, platform::Platform& phone);
 void notice(Object& parent, platform::Platform& phone);
 void achievements(Object& parent, platform::Platform& phone);
 
-} // namespace scene::system_views
+}  // namespace scene::system_views
