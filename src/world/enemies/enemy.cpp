@@ -2,8 +2,8 @@
 
 #include "core/game_mnger.h"
 #include "frontend/vibration.h"
-#include "modes/challenge_mode.h"
-#include "modes/game_mode_infinity.h"
+#include "modes/challenges/challenge_mode.h"
+#include "modes/endless/game_mode_infinity.h"
 #include "player/player.h"
 #include "world/enemies/enemy_bomb.h"
 #include "world/handouts.h"
@@ -148,9 +148,7 @@ void Enemy::ItemDrop() {
 void Enemy::EnemyDestroy(int NUM_destroy) {
     if (Edestroyed) return;
     const Blast& blast = blasts.at(NUM_ExplosionType);
-    Vibration::OK_vibrateiOS = true;
     Vibration::CreateOneShot(blast.vibrationMs, blast.vibrationAmplitude);
-    Vibration::OK_vibrateiOS = false;
 
     if (NUM_destroy > 0) CoinDrop();
     if (!OK_weapon) countDeath(NUM_destroy);

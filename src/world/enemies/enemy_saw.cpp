@@ -2,7 +2,7 @@
 
 #include "core/game_mnger.h"
 #include "player/player.h"
-#include "player/skills/player_skill06.h"
+#include "player/skills/escorts.h"
 #include "world/layers.h"
 #include "world/plane_target.h"
 #include "world/scaling.h"

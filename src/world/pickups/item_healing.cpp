@@ -1,9 +1,9 @@
 #include "world/pickups/item_healing.h"
 
 #include "core/game_mnger.h"
-#include "frontend/localizing_mnger.h"
+#include "frontend/texts/localizing_mnger.h"
 #include "frontend/vibration.h"
-#include "modes/game_mode.h"
+#include "modes/missions/game_mode.h"
 #include "world/layers.h"
 
 void Item_Healing::onStart() {

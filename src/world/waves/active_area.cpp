@@ -1,7 +1,7 @@
 #include "world/waves/active_area.h"
 
 #include "core/game_mnger.h"
-#include "modes/game_mode.h"
+#include "modes/missions/game_mode.h"
 #include "world/enemies/enemy.h"
 #include "world/enemies/enemy_saw.h"
 #include "world/layers.h"

@@ -152,7 +152,10 @@ void buildProjectile(Object& self, const Shot& shot, const std::string& folder, 
     record.Num_hitEff = shot.hitEffect;
 }
 
-void addMotor(Object& missile) {
+void buildBullet(Object& self, const Shot& shot) { buildProjectile(self, shot, "bullets/", layers::EnemyBullet); }
+
+void buildMissile(Object& missile, const Shot& shot) {
+    buildProjectile(missile, shot, "missiles/", layers::EnemyMissile);
     const float tail = missile.child(0).get<Sprite>().picture.size().y / engine::pixelsPerUnit / 2 - 0.1F;
     Object& flame = parts::exhaust(missile, {0, -tail}, 0.8F, order::EnemyShot - 1);
     flame.setLocalRotation(euler(0, 0, 180));
@@ -166,9 +169,21 @@ void addMotor(Object& missile) {
     flame.add<SetActiveTrail>();
 }
 
+template <std::size_t Count>
+std::array<Template, Count> templatesOf(const std::array<Shot, Count>& shots, void (*build)(Object&, const Shot&)) {
+    std::array<Template, Count> templates;
+    std::ranges::transform(shots, templates.begin(), [build](const Shot& shot) -> Template {
+        return [build, shot](Object& self) {
+            build(self, shot);
+            if (shot.behaviour) shot.behaviour(self);
+        };
+    });
+    return templates;
+}
+
 }  // namespace
 
-std::vector<Template> enemyBulletTemplates() {
+std::array<Template, bullet::KindCount> enemyBulletTemplates() {
     const std::array<Shot, bullet::KindCount> shots{{
         {"pellet", 5, 1, 0.1F},
         {"bead", 3.5F, 1, 0.08F},
@@ -206,17 +221,10 @@ std::vector<Template> enemyBulletTemplates() {
         {"petal", 3.8F, 1, 0.1F},
         {"sun", 2.8F, 3, 0.36F, spins, 3},
     }};
-    std::vector<Template> templates;
-    for (const Shot& shot : shots) {
-        templates.emplace_back([shot](Object& self) {
-            buildProjectile(self, shot, "bullets/", layers::EnemyBullet);
-            if (shot.behaviour) shot.behaviour(self);
-        });
-    }
-    return templates;
+    return templatesOf(shots, buildBullet);
 }
 
-std::vector<Template> enemyMissileTemplates() {
+std::array<Template, missile::KindCount> enemyMissileTemplates() {
     const std::array<Shot, missile::KindCount> shots{{
         {"dumbfire", 6.5F, 2, 0.13F},
         {"tracker", 5, 2, 0.13F, homes(1.6F)},
@@ -231,13 +239,5 @@ std::vector<Template> enemyMissileTemplates() {
         {"harpoon", 14, 2.5F, 0.1F, {}, 1},
         {"cruiser", 3.8F, 3.5F, 0.18F, homes(2), 3},
     }};
-    std::vector<Template> templates;
-    for (const Shot& shot : shots) {
-        templates.emplace_back([shot](Object& self) {
-            buildProjectile(self, shot, "missiles/", layers::EnemyMissile);
-            addMotor(self);
-            if (shot.behaviour) shot.behaviour(self);
-        });
-    }
-    return templates;
+    return templatesOf(shots, buildMissile);
 }

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "engine/engine.h"
+#include "world/projectiles/kinds.h"
 
 /// The templates of the enemy bullets and missiles, in the order of bullet::Kind and missile::Kind.
-std::vector<Template> enemyBulletTemplates();
-std::vector<Template> enemyMissileTemplates();
+std::array<Template, bullet::KindCount> enemyBulletTemplates();
+std::array<Template, missile::KindCount> enemyMissileTemplates();

@@ -1,6 +1,5 @@
-#include "scene/templates/world/stage_world.h"
-
 #include "core/game_mnger.h"
+#include "scene/features.h"
 #include "scene/levels/level_template.h"
 #include "scene/levels/screen_bounds.h"
 #include "scene/templates/effects/explosions.h"
@@ -11,23 +10,23 @@
 
 namespace {
 
-/// The walls begin at the edges of the screen. They are thick so that a gun which is still off the screen stands inside
-/// one, where its rays do not meet it.
-void addWalls(Object& world) {
+/// A wall that begins at the middle of one edge of the screen. It is thick so that a gun which is still off the screen
+/// stands inside it, where its rays do not meet it.
+Object& addWall(Object& world, Vec2 side) {
     constexpr float thickness = 8;
-    constexpr Vec2 centre = (screenMin + screenMax) / 2.F;
-    constexpr Vec2 size = screenMax - screenMin;
-    for (const Vec2 side : {Vec2{-1, 0}, Vec2{1, 0}, Vec2{0, -1}, Vec2{0, 1}}) {
-        Object& wall = world.add("Wall", Vec3{centre + side * (size + thickness) / 2.F, 0});
-        wall.tag = tags::Wall;
-        wall.setLayer(layers::Wall);
-        wall.add<Collider>(side.x != 0 ? Vec2{thickness, size.y + 2 * thickness} : Vec2{size.x + 2 * thickness, thickness}).solid = true;
-    }
+    constexpr float length = 40;
+    Object& wall = world.add("Wall", Vec3{(screenMin + screenMax + side * (screenMax - screenMin)) / 2.F, 0});
+    wall.tag = tags::Wall;
+    wall.setLayer(layers::Wall);
+    auto& collider = wall.add<Collider>(side.x != 0 ? Vec2{thickness, length} : Vec2{length, thickness});
+    collider.offset = side * thickness / 2.F;
+    collider.solid = true;
+    return wall;
 }
 
 }  // namespace
 
-void buildStageWorld(GameMnger& gm) {
+void scene::buildStageWorld(GameMnger& gm) {
     pairLayers();
     Object& world = gm.object().scene().root().add("StageWorld");
 
@@ -35,7 +34,10 @@ void buildStageWorld(GameMnger& gm) {
     area.setLayer(layers::PlayArea);
     area.add<Collider>(2.F * ActiveArea::halfSize);
     area.add<ActiveArea>();
-    addWalls(world);
+    gm.OBJ_WallL = addWall(world, {-1, 0});
+    gm.OBJ_WallR = addWall(world, {1, 0});
+    addWall(world, {0, 1});
+    addWall(world, {0, -1});
 
     gm.OBJ_PowItem = addItem(world, "items/power", layers::ItemPow);
     gm.OBJ_itemHp = addItem(world, "items/health", layers::ItemHp);
