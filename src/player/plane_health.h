@@ -7,4 +7,5 @@ class PlaneHealth : public virtual Component {
 public:
     Ref<Slider> Slider_playerHp;
     Ref<Label> TXT_PlayerHp;
+    void Item_Hp() {}
 };

@@ -21,4 +21,7 @@ public:
 
     void ScreenClear() {}
     void FingerTouch_UnLock() {}
+    Refs<Object>& ReturnBulletList(int kind) { return pooledBullets.at(kind); }
+    Refs<Object>& ReturnMissileList(int kind) { return pooledMissile.at(kind); }
+    void CameraShaking(float, float, int, int) {}
 };

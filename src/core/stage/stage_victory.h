@@ -8,4 +8,6 @@ public:
     Ref<Object> OBJ_ClearMenu;
 
     void StageClear() {}
+    void Count_EnemyDestroy() {}
+    void DestroyTitle() {}
 };

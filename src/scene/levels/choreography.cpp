@@ -22,7 +22,9 @@ Vec2 ringSlot(Member m) {
     return Vec2{std::sin(angle), 1 - std::cos(angle)} * radius;
 }
 
-Vec2 gridSlot(Member m) { return {std::fmod(m.index, m.columns) - (m.columns - 1) / 2, std::floor(m.index / m.columns)}; }
+Vec2 gridSlot(Member m) {
+    return {std::fmod(m.index, m.columns) - (m.columns - 1) / 2, std::floor(m.index / m.columns)};
+}
 
 /// Ranks of one, two, three and so on.
 Vec2 wedgeSlot(Member m) {
@@ -50,13 +52,17 @@ void whip(Flight& flight, const Approach& way) {
 void snake(Flight& flight, const Approach& way) {
     const float swing = way.wave.turn.value_or(45) * way.inwardTurn;
     flight.heading -= swing;
-    flight.turn = {.kind = Flight::Turn::Kind::ToAndFro, .degrees = 2 * swing, .duration = way.wave.period.value_or(3) / 2};
+    flight.turn = {
+        .kind = Flight::Turn::Kind::ToAndFro, .degrees = 2 * swing, .duration = way.wave.period.value_or(3) / 2};
 }
 
 void swing(Flight& flight, const Approach& way, Ease ease) {
     const float width = way.wave.width.value_or(3) * way.inwardX;
     flight.start.x -= width / 2;
-    flight.slide = {.kind = Flight::Slide::Kind::ToAndFro, .by = {width, 0}, .duration = way.wave.period.value_or(4) / 2, .ease = ease};
+    flight.slide = {.kind = Flight::Slide::Kind::ToAndFro,
+                    .by = {width, 0},
+                    .duration = way.wave.period.value_or(4) / 2,
+                    .ease = ease};
 }
 
 void sidestep(Flight& flight, const Approach& way) {
@@ -72,7 +78,9 @@ void hold(Flight& flight, const Approach& way, float departure) {
     // Those behind stop behind the leader, rather than arrive later at its place.
     const float distance = way.runUp + way.wave.depth.value_or(4.5F) - way.behind;
     flight.delay = way.behind * 0.15F;
-    flight.slide = {.kind = Flight::Slide::Kind::Whole, .by = headingVector(flight.heading) * distance, .duration = way.wave.hold.value_or(6)};
+    flight.slide = {.kind = Flight::Slide::Kind::Whole,
+                    .by = headingVector(flight.heading) * distance,
+                    .duration = way.wave.hold.value_or(6)};
     flight.heading += departure;
     flight.faceDown = true;
 }
@@ -99,21 +107,59 @@ EdgeFacts factsOf(Edge edge) {
 
 std::span<const Formation> formations() {
     static constexpr std::array<Formation, 15> table{{
-        {"column", [](Member m) { return Vec2{0, m.index}; }},
-        {"row", [](Member m) { return Vec2{m.offset(), 0}; }},
-        {"vee", [](Member m) { return Vec2{m.offset(), 0.7F * std::floor(std::abs(m.offset()))}; }},
-        {"cup", [](Member m) { return Vec2{m.offset(), 0.7F * ((m.count - 1) / 2 - std::abs(m.offset()))}; }},
-        {"echelon", [](Member m) { return Vec2{m.offset(), 0.8F * m.index}; }},
-        {"stagger", [](Member m) { return Vec2{std::fmod(m.index, 2.F) - 0.5F, 0.7F * m.index}; }},
-        {"ribbon", [](Member m) { return Vec2{1.3F * std::sin(0.8F * m.index), 0.8F * m.index}; }},
+        {"column",
+         [](Member m) {
+             return Vec2{0, m.index};
+         }},
+        {"row",
+         [](Member m) {
+             return Vec2{m.offset(), 0};
+         }},
+        {"vee",
+         [](Member m) {
+             return Vec2{m.offset(), 0.7F * std::floor(std::abs(m.offset()))};
+         }},
+        {"cup",
+         [](Member m) {
+             return Vec2{m.offset(), 0.7F * ((m.count - 1) / 2 - std::abs(m.offset()))};
+         }},
+        {"echelon",
+         [](Member m) {
+             return Vec2{m.offset(), 0.8F * m.index};
+         }},
+        {"stagger",
+         [](Member m) {
+             return Vec2{std::fmod(m.index, 2.F) - 0.5F, 0.7F * m.index};
+         }},
+        {"ribbon",
+         [](Member m) {
+             return Vec2{1.3F * std::sin(0.8F * m.index), 0.8F * m.index};
+         }},
         {"grid", gridSlot},
         {"wedge", wedgeSlot},
         {"ring", ringSlot},
-        {"sweep", [](Member m) { return Vec2{lane(m.index, m.count), m.index}; }, true},
+        {"sweep",
+         [](Member m) {
+             return Vec2{lane(m.index, m.count), m.index};
+         },
+         true},
         {"scatter", scatterSlot, true},
-        {"funnel", [](Member m) { return Vec2{(std::fmod(m.index, 2.F) * 2 - 1) * (1 - 1.6F * std::floor(m.index / 2) / m.count), std::floor(m.index / 2)}; }, true},
-        {"wall", [](Member m) { return Vec2{lane(m.index, m.count), 0}; }, true},
-        {"any", [](Member m) { return Vec2{lane(m.index, m.count), 0}; }, true},
+        {"funnel",
+         [](Member m) {
+             return Vec2{(std::fmod(m.index, 2.F) * 2 - 1) * (1 - 1.6F * std::floor(m.index / 2) / m.count),
+                         std::floor(m.index / 2)};
+         },
+         true},
+        {"wall",
+         [](Member m) {
+             return Vec2{lane(m.index, m.count), 0};
+         },
+         true},
+        {"any",
+         [](Member m) {
+             return Vec2{lane(m.index, m.count), 0};
+         },
+         true},
     }};
     return table;
 }
@@ -123,9 +169,15 @@ std::span<const Motion> motions() {
         {"straight", {"angle"}, [](Flight&, const Approach&) {}},
         {"strafe", {"angle"}, [](Flight& f, const Approach&) { f.faceDown = true; }},
         {"aim", {}, aim},
-        {"curve", {"angle", "depth", "turn", "radius"}, [](Flight& f, const Approach& a) { turnAfter(f, a, 3, 70, 5); }},
-        {"hook", {"angle", "depth", "turn", "radius"}, [](Flight& f, const Approach& a) { turnAfter(f, a, 7, 180, 2); }},
-        {"loop", {"angle", "depth", "turn", "radius"}, [](Flight& f, const Approach& a) { turnAfter(f, a, 7, 360, 1.8F); }},
+        {"curve",
+         {"angle", "depth", "turn", "radius"},
+         [](Flight& f, const Approach& a) { turnAfter(f, a, 3, 70, 5); }},
+        {"hook",
+         {"angle", "depth", "turn", "radius"},
+         [](Flight& f, const Approach& a) { turnAfter(f, a, 7, 180, 2); }},
+        {"loop",
+         {"angle", "depth", "turn", "radius"},
+         [](Flight& f, const Approach& a) { turnAfter(f, a, 7, 360, 1.8F); }},
         {"whip", {"angle", "depth", "turn", "period"}, whip},
         {"snake", {"angle", "turn", "period"}, snake},
         {"sway", {"width", "period"}, [](Flight& f, const Approach& a) { swing(f, a, Ease::InOutQuad); }, true},
@@ -142,11 +194,15 @@ std::vector<Flight> Choreography::flights() const {
     const EdgeFacts edge = factsOf(from);
     const bool sideways = from == Edge::Left || from == Edge::Right;
     const float inwardX = place > 0 ? -1 : 1;
-    const float inwardTurn = from == Edge::Top ? inwardX : from == Edge::Bottom ? -inwardX : from == Edge::Left ? -1 : 1;
+    const float inwardTurn = from == Edge::Top      ? inwardX
+                             : from == Edge::Bottom ? -inwardX
+                             : from == Edge::Left   ? -1
+                                                    : 1;
     const float spacing = gap.value_or(std::max(enemy->size.x, enemy->size.y) + 0.5F);
     const float slant = angle.value_or(0);
     // A strike stands on the edge of the screen; all else starts outside the play area.
-    const float runUp = enemy->role == EnemyType::Role::Strike ? 0 : (edge.margin + enemy->reach()) / std::cos(glm::radians(slant));
+    const float runUp =
+        enemy->role == EnemyType::Role::Strike ? 0 : (edge.margin + enemy->reach()) / std::cos(glm::radians(slant));
 
     // A wall has one lane more than it has members, and leaves open the one nearest to its place.
     const bool wall = formation->name == "wall";
@@ -156,13 +212,16 @@ std::vector<Flight> Choreography::flights() const {
     std::vector<Flight> result;
     for (int i = 0; i < lanes; ++i) {
         if (wall && i == hole) continue;
-        const Vec2 slot = formation->slot({static_cast<float>(i), static_cast<float>(lanes), static_cast<float>(columns)});
-        const float along = formation->spansScreen ? slot.x * laneLimit * inwardX : place + slot.x * spacing * (sideways ? -1 : inwardX);
+        const Vec2 slot =
+            formation->slot({static_cast<float>(i), static_cast<float>(lanes), static_cast<float>(columns)});
+        const float along = formation->spansScreen ? slot.x * laneLimit * inwardX
+                                                   : place + slot.x * spacing * (sideways ? -1 : inwardX);
         const float behind = slot.y * spacing;
 
         Flight& flight = result.emplace_back();
         flight.heading = edge.heading + slant * inwardTurn;
-        flight.start = (sideways ? Vec2{edge.position, along} : Vec2{along, edge.position}) - headingVector(flight.heading) * runUp;
+        flight.start = (sideways ? Vec2{edge.position, along} : Vec2{along, edge.position}) -
+                       headingVector(flight.heading) * runUp;
         flight.speed = speed;
         flight.delay = behind / (speed > 0 ? speed : 1);
         if (enemy->role == EnemyType::Role::Diver) flight.start.y = 18;

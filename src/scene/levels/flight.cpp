@@ -43,8 +43,10 @@ std::vector<Vec2> Flight::trace(float step, float duration) const {
             slideStart = at;
         } else if (slide) {
             const bool endless = slide->kind == Slide::Kind::ToAndFro;
-            const Vec2 slid = slideStart + slide->by * eased(slide->ease, progress(time, slide->delay, slide->duration, endless));
-            if (endless || time <= slide->delay + slide->duration) at = {slid.x, slide->kind == Slide::Kind::Whole ? slid.y : at.y};
+            const Vec2 slid =
+                slideStart + slide->by * eased(slide->ease, progress(time, slide->delay, slide->duration, endless));
+            if (endless || time <= slide->delay + slide->duration)
+                at = {slid.x, slide->kind == Slide::Kind::Whole ? slid.y : at.y};
         }
         points.push_back(at);
     }

@@ -94,8 +94,10 @@ struct Named {
     Value value;
 };
 
-constexpr std::array<Named<Edge>, 4> edgeNames{{{"top", Edge::Top}, {"left", Edge::Left}, {"right", Edge::Right}, {"bottom", Edge::Bottom}}};
-constexpr std::array<Named<unsigned>, 5> difficultyNames{{{"all", 0b111}, {"normal+", 0b110}, {"hard", 0b100}, {"easy", 0b001}, {"normal-", 0b011}}};
+constexpr std::array<Named<Edge>, 4> edgeNames{
+    {{"top", Edge::Top}, {"left", Edge::Left}, {"right", Edge::Right}, {"bottom", Edge::Bottom}}};
+constexpr std::array<Named<unsigned>, 5> difficultyNames{
+    {{"all", 0b111}, {"normal+", 0b110}, {"hard", 0b100}, {"easy", 0b001}, {"normal-", 0b011}}};
 
 struct Tuning {
     std::string_view key;
@@ -122,20 +124,24 @@ Choreography readChoreography(Keys& keys) {
     wave.formation = &keys.choice("formation", formations());
     wave.gap = keys.number("gap", 0.3F, 40.F);
     if (wave.formation->name == "grid") wave.columns = keys.number("columns", 1, 10).value_or(wave.columns);
-    if (wave.formation->name == "any" && role != Strike) keys.fail("formation", "can be \"any\" only for rockets and beams");
+    if (wave.formation->name == "any" && role != Strike)
+        keys.fail("formation", "can be \"any\" only for rockets and beams");
 
     wave.from = keys.choice("from", edgeNames).value;
     const bool sideways = wave.from == Edge::Left || wave.from == Edge::Right;
     wave.place = sideways ? keys.number("y", -7.F, 11.F).value_or(7) : keys.number("x", -5.5F, 5.5F).value_or(0);
-    if (sideways && wave.formation->spansScreen) keys.fail("formation", "spans the screen's width, so it cannot come from a side");
-    if (wave.from != Edge::Top && (role == Diver || wave.enemy->name.starts_with("tracking"))) keys.fail("from", "must be \"top\" for this enemy");
+    if (sideways && wave.formation->spansScreen)
+        keys.fail("formation", "spans the screen's width, so it cannot come from a side");
+    if (wave.from != Edge::Top && (role == Diver || wave.enemy->name.starts_with("tracking")))
+        keys.fail("from", "must be \"top\" for this enemy");
 
     const bool steered = role != Chaser && role != Diver && role != Strike;
     wave.motion = steered ? &keys.choice("motion", motions()) : &motions().front();
     wave.speed = steered ? keys.number("speed", 0.5F, 14.F).value_or(wave.enemy->speed) : wave.enemy->speed;
     if (sideways && wave.motion->upright) keys.fail("motion", "works only from the top or the bottom");
     for (const Tuning& tuning : motionTunings) {
-        if (role != Diver && std::ranges::count(wave.motion->keys, tuning.key) > 0) wave.*tuning.field = keys.number(tuning.key, tuning.low, tuning.high);
+        if (role != Diver && std::ranges::count(wave.motion->keys, tuning.key) > 0)
+            wave.*tuning.field = keys.number(tuning.key, tuning.low, tuning.high);
     }
     if (wave.turn == 0.F) keys.fail("turn", "must not be 0");
     return wave;
@@ -185,7 +191,8 @@ Level parseLevel(const std::string& name, std::string_view text) {
     keys.each("waves", [&](Keys& wave) { readWave(wave, level); });
     keys.each("heal_zones", [&](Keys& zone) {
         zone.require("at");
-        level.healZones.push_back({*zone.number("at", 0.F, 600.F), zone.number("x", -4.F, 4.F).value_or(0), zone.number("speed", 0.5F, 4.F).value_or(1.6F)});
+        level.healZones.push_back({*zone.number("at", 0.F, 600.F), zone.number("x", -4.F, 4.F).value_or(0),
+                                   zone.number("speed", 0.5F, 4.F).value_or(1.6F)});
     });
     if (keys.has("boss")) {
         level.boss = &keys.choice("boss", bossRoster());

@@ -47,7 +47,8 @@ Template passenger(const Level::Wave& wave, const Flight& flight, bool noseAlong
             limitFire(self, fate.ceasesFire > 0 ? fate.opensFire : never, fate.ceasesFire);
         }
         Object& hull = enemy->RD->object();
-        const bool slidesSideways = flight.slide && flight.slide->kind != Flight::Slide::Kind::Whole && flight.heading == 0;
+        const bool slidesSideways =
+            flight.slide && flight.slide->kind != Flight::Slide::Kind::Whole && flight.heading == 0;
         if (slidesSideways && !hull.find<Rotate>()) hull.add<EnemyMoveRotate>();
     };
 }
@@ -157,7 +158,8 @@ private:
     void addNextRound() { addRound(level_->loop); }
     void addRound(float offset) {
         constexpr float grace = 45;
-        instantiate([&](Object& round) { addWaves(round, *level_, offset); }, object()).destroy(offset + level_->loop + grace);
+        instantiate([&](Object& round) { addWaves(round, *level_, offset); }, object())
+            .destroy(offset + level_->loop + grace);
     }
 
     std::shared_ptr<const Level> level_;

@@ -6,7 +6,7 @@
 
 namespace {
 constexpr Color submergedTint = Color::bytes(160, 170, 180);
-} // namespace
+}  // namespace
 
 void EnemyBig14::onStart() {
     tween::localMoveY(object(), -12, 20).relative().ease(Ease::OutQuart);

@@ -27,9 +27,10 @@ struct Blast {
     float shakeStrength;
     int shakeVibrato;
 };
-constexpr std::array<Blast, 4> blasts{{{10, 50, 0, 0, 0}, {15, 100, 0.6F, 0.2F, 30}, {15, 100, 0.6F, 0.2F, 30}, {20, 150, 1, 0.4F, 20}}};
+constexpr std::array<Blast, 4> blasts{
+    {{10, 50, 0, 0, 0}, {15, 100, 0.6F, 0.2F, 30}, {15, 100, 0.6F, 0.2F, 30}, {20, 150, 1, 0.4F, 20}}};
 
-} // namespace
+}  // namespace
 
 void Enemy::EnemySetting() {
     if (GM->NUM_infinityMode == 0) {
@@ -44,7 +45,8 @@ void Enemy::EnemySetting() {
 
 void Enemy::growWithEndlessRun() {
     const bool timed = GM->NUM_infinityMode == rocketSurvival;
-    const auto [hp, rate] = endlessGrowth(timed, timed ? GM->get<GameMode_Infinity>().roket_PlayTime : GM->NUM_destroyEnemies);
+    const auto [hp, rate] =
+        endlessGrowth(timed, timed ? GM->get<GameMode_Infinity>().roket_PlayTime : GM->NUM_destroyEnemies);
     NUM_enemyHp = OK_itemDrop ? 3 * hp : hp;
 
     // Every plane starts out equally weak and grows with the enemies, up to its real strength.

@@ -31,5 +31,9 @@ Routine EnemyBomb::Bomb2Effect() {
 void EnemyBomb::BombFire() {
     const int difficulty = GM->NUM_currentDifficulty;
     if (BombType2 && difficulty < 2) NUM_BulletType = bullet::Seed;
-    fireRing(NUM_BulletType, difficulty == 0 ? Num_bullet1 : difficulty == 1 ? Num_bullet2 : Num_bullet3, object().position());
+    fireRing(NUM_BulletType,
+             difficulty == 0   ? Num_bullet1
+             : difficulty == 1 ? Num_bullet2
+                               : Num_bullet3,
+             object().position());
 }

@@ -34,9 +34,14 @@ Ease EnemyMove::easeOr(Ease usual) {
 void EnemyMove::startTurn() {
     const Vec3 degrees{Num_X, Num_Y, Num_Z};
     if (OK_RotationPing && !OK_RotationOn) {
-        tween::turn(object(), degrees, NUM_RSpeed).ease(easeOr(Ease::InOutCubic)).delay(NUM_RDelay).loops(Tween::forever, Loop::Yoyo);
+        tween::turn(object(), degrees, NUM_RSpeed)
+            .ease(easeOr(Ease::InOutCubic))
+            .delay(NUM_RDelay)
+            .loops(Tween::forever, Loop::Yoyo);
     } else {
-        tween::worldTurn(object(), degrees, NUM_RSpeed).ease(easeOr(OK_RotationOn ? Ease::Linear : Ease::InOutBack)).delay(NUM_RDelay);
+        tween::worldTurn(object(), degrees, NUM_RSpeed)
+            .ease(easeOr(OK_RotationOn ? Ease::Linear : Ease::InOutBack))
+            .delay(NUM_RDelay);
     }
     start<&EnemyMove::EMove>();
 }

@@ -21,7 +21,8 @@ void EnemyFire::openFire() {
 void EnemyFire::EnemyAtkSetting() {
     float factor = gunIntervalFactor(std::min(GM->NUM_currentDifficulty, 2));
     NUM_bullet += GM->NUM_currentDifficulty;
-    const bool relieved = !GM->OK_testPlay && !GM->OK_challengeMode && GM->NUM_gameMode == 0 && !GM->OK_weeklyBoss && !GM->OK_raid;
+    const bool relieved =
+        !GM->OK_testPlay && !GM->OK_challengeMode && GM->NUM_gameMode == 0 && !GM->OK_weeklyBoss && !GM->OK_raid;
     if (relieved) {
         factor *= earlyStageRelief(GM->NUM_currentLevel);
         if (GM->NUM_currentLevel <= 10 && NUM_bullet >= 2) --NUM_bullet;

@@ -33,7 +33,8 @@ Routine EnemyGun::PlayerHoming() {
 }
 
 void EnemyGun::RotateToTarget() {
-    object().setRotation(slerp(object().rotation(), aimedAt(object().position(), Target->position()), deltaTime() * NUM_homingSpeed));
+    object().setRotation(
+        slerp(object().rotation(), aimedAt(object().position(), Target->position()), deltaTime() * NUM_homingSpeed));
 }
 
 Object& BurstGun::GetPooledObject() const { return freeBullet(NUM_BulletType); }

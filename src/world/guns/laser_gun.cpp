@@ -9,7 +9,7 @@
 
 namespace {
 constexpr float beamLength = 50;
-} // namespace
+}  // namespace
 
 void EnemyFire_LaserShot::openFire() {
     laserShot_lr->object().hide();
@@ -174,7 +174,9 @@ void EnemyFire_LaserShot::extinguish() {
     if (OBJ_fireEffect) OBJ_fireEffect->hide();
 }
 
-void EnemyFire_LaserShot::setBeamWidth(float share) { laserShot_lr->startWidth = laserShot_lr->endWidth = LaserSize * share; }
+void EnemyFire_LaserShot::setBeamWidth(float share) {
+    laserShot_lr->startWidth = laserShot_lr->endWidth = LaserSize * share;
+}
 
 void EnemyFire_LaserShot::burnPlane() {
     Player& plane = flownPlane();

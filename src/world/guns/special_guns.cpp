@@ -25,7 +25,8 @@ Routine EnemyFire_Cross::SemiAutoFire() {
 Routine EnemyFire_Dron::launchDrones() {
     co_await seconds(StartTime);
     for (int i = 0; i < NUM_bullet; ++i) {
-        instantiate(OBJ_Dron, *GM->OBJ_tempCurrentLevel, POS_firePosition->position(), screenTurn(POS_firePosition->rotation()));
+        instantiate(OBJ_Dron, *GM->OBJ_tempCurrentLevel, POS_firePosition->position(),
+                    screenTurn(POS_firePosition->rotation()));
         co_await seconds(Activetime);
         co_await nextFrame();
     }

@@ -38,9 +38,13 @@ void BulletBomb::Bomb() {
     BombFire2(6);
 }
 
-void BulletBomb::BombFire(int NUM_bullet) { fireRing(GM->NUM_currentDifficulty == 0 ? bullet::Bead : bullet::Pearl, NUM_bullet, object().position()); }
+void BulletBomb::BombFire(int NUM_bullet) {
+    fireRing(GM->NUM_currentDifficulty == 0 ? bullet::Bead : bullet::Pearl, NUM_bullet, object().position());
+}
 
-void BulletBomb::BombFire2(int NUM_bullet) { fireRing(GM->NUM_currentDifficulty <= 1 ? bullet::Spark : bullet::Shard, NUM_bullet, object().position()); }
+void BulletBomb::BombFire2(int NUM_bullet) {
+    fireRing(GM->NUM_currentDifficulty <= 1 ? bullet::Spark : bullet::Shard, NUM_bullet, object().position());
+}
 
 Routine BulletMine::Start_moving() {
     const Vec3 POS_Target = GM->Target->position();

@@ -10,7 +10,7 @@ void growAnew(Object& object, Vec3 from, Vec3 to, float duration) {
     tween::scale(object, to, duration).ease(Ease::Linear);
 }
 
-} // namespace
+}  // namespace
 
 Routine TurningBullet::EMove(float speed) {
     for (;;) {

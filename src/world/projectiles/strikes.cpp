@@ -13,7 +13,7 @@ namespace {
 
 Vec3 abovePlane(const Object& object) { return {GM->Target->position().x, object.position().y, object.position().z}; }
 
-} // namespace
+}  // namespace
 
 Routine BulletRocket::strike() {
     if (OK_SideMove) OBJ_WarningIcon->setPosition(withinScreenWidth(OBJ_WarningIcon->position()));

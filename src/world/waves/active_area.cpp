@@ -27,7 +27,7 @@ void sawLeft(EnemySaw_Hit& saw) {
     ActiveArea::StageClearCheck();
 }
 
-} // namespace
+}  // namespace
 
 void ActiveArea::AreaEnter(Collider& other) {
     if (other.layer() == layers::Enemy) other.get<Enemy>().OK_shield = false;
@@ -44,5 +44,6 @@ void ActiveArea::AreaExit(Collider& other) {
 }
 
 void ActiveArea::StageClearCheck() {
-    if (GM->NUM_destroyEnemies >= GM->NUM_allEnemies && GM->NUM_sawEnemies <= 0 && GM->GS != GameState::StageClear) GM->StageClear();
+    if (GM->NUM_destroyEnemies >= GM->NUM_allEnemies && GM->NUM_sawEnemies <= 0 && GM->GS != GameState::StageClear)
+        GM->StageClear();
 }

@@ -6,13 +6,16 @@
 
 namespace {
 
-bool onlyTheBossIsLeft() { return GM->NUM_allEnemies - 1 == GM->NUM_destroyEnemies && GM->GS == GameState::Gameplay && GM->NUM_sawEnemies <= 0; }
-
-void showPlayPanels(bool shown) {
-    for (Object* panel : {GM->OBJ_GameplayUI_L.get(), GM->OBJ_GameplayUI_R.get(), GM->OBJ_GameplayUI_Item.get()}) panel->setActive(shown);
+bool onlyTheBossIsLeft() {
+    return GM->NUM_allEnemies - 1 == GM->NUM_destroyEnemies && GM->GS == GameState::Gameplay && GM->NUM_sawEnemies <= 0;
 }
 
-} // namespace
+void showPlayPanels(bool shown) {
+    for (Object* panel : {GM->OBJ_GameplayUI_L.get(), GM->OBJ_GameplayUI_R.get(), GM->OBJ_GameplayUI_Item.get()})
+        panel->setActive(shown);
+}
+
+}  // namespace
 
 void SetActiveEnemyGroup::GroupSetting() {
     StartTime += leadIn;

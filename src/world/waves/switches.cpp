@@ -10,7 +10,8 @@ void SetActiveEnemyWeapon::onStart() {
 
 void SetActiveObject::onEnable() {
     const int difficulty = GM->NUM_currentDifficulty;
-    const bool chosen = (difficulty == 0 && Difficult1) || (difficulty == 1 && Difficult2) || (difficulty >= 2 && Difficult3);
+    const bool chosen =
+        (difficulty == 0 && Difficult1) || (difficulty == 1 && Difficult2) || (difficulty >= 2 && Difficult3);
     if (chosen || !(Difficult1 || Difficult2 || Difficult3)) callAfter<&SetActiveObject::Obj_On>(time);
 }
 

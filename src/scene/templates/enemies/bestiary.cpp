@@ -72,10 +72,17 @@ void EnemyType::build(Object& self) const {
         return;
     }
     const bool heavy = hp > 120;
-    const parts::Hull hull{.art = "enemies/" + self.name, .hp = hp, .size = size,
-                           .explosion = hp >= 240 ? 3 : hp > 100 ? 2 : hp >= 40 ? 1 : 0,
+    const parts::Hull hull{.art = "enemies/" + self.name,
+                           .hp = hp,
+                           .size = size,
+                           .explosion = hp >= 240  ? 3
+                                        : hp > 100 ? 2
+                                        : hp >= 40 ? 1
+                                                   : 0,
                            .coins = coins,
-                           .order = role == Role::Ground ? order::GroundEnemy : heavy ? order::HeavyEnemy : order::Enemy,
+                           .order = role == Role::Ground ? order::GroundEnemy
+                                    : heavy              ? order::HeavyEnemy
+                                                         : order::Enemy,
                            .altitude = role == Role::Ground ? 0.2F : 1};
     if (role == Role::Saw) {
         self.setLayer(layers::Saw);

@@ -32,8 +32,18 @@ void upgradeAt(Object& self, int level, Object& early, Object& late) {
 
 /// A ring that throbs around whatever kills on touch, or around what is worth catching.
 void halo(Object& self, Color color, float size) {
-    self.add<Particles>(Emission{.picture = "effects/ring", .count = 2, .loop = true, .life = 0.9F, .speed = 0, .size = size * 0.6F, .growth = 1.9F,
-                                 .from = color, .to = color.withAlpha(0), .fadeIn = 0.2F, .blend = Blend::Normal}, order::Enemy - 1);
+    self.add<Particles>(Emission{.picture = "effects/ring",
+                                 .count = 2,
+                                 .loop = true,
+                                 .life = 0.9F,
+                                 .speed = 0,
+                                 .size = size * 0.6F,
+                                 .growth = 1.9F,
+                                 .from = color,
+                                 .to = color.withAlpha(0),
+                                 .fadeIn = 0.2F,
+                                 .blend = Blend::Normal},
+                        order::Enemy - 1);
 }
 
 EnemyBomb& fuse(Object& self, float delay, int kind, std::array<int, 3> bullets) {
@@ -85,7 +95,8 @@ void sickle(Object& self) {
 
 void hornet(Object& self) {
     engines(self, {0.32F, 0.66F}, 0.8F);
-    aimedGun(self, {.at = {0, -0.65F}}, {.kind = bullet::Arrow, .shots = 3, .first = 0.8F, .interval = 0.12F, .pause = 2.4F});
+    aimedGun(self, {.at = {0, -0.65F}},
+             {.kind = bullet::Arrow, .shots = 3, .first = 0.8F, .interval = 0.12F, .pause = 2.4F});
 }
 
 void spinner(Object& self) {
@@ -116,7 +127,8 @@ void locust(Object& self) {
     Object& rotor = self.add("Rotor", {0, -0.05F, 0});
     rotor.add<Sprite>("enemies/rotor", order::Enemy + 3).size = {2, 2};
     spin(rotor, 0.45F);
-    burstTurret(self, {.at = {0, -0.75F}}, {.kind = bullet::Ember, .shots = 4, .first = 1, .interval = 0.12F, .pause = 2.2F});
+    burstTurret(self, {.at = {0, -0.75F}},
+                {.kind = bullet::Ember, .shots = 4, .first = 1, .interval = 0.12F, .pause = 2.2F});
 }
 
 void manta(Object& self) {
@@ -139,18 +151,21 @@ void mantis(Object& self) {
 void scorpion(Object& self) {
     engines(self, {0.28F, 0.55F});
     for (const float side : sides) {
-        gun(self, {.at = {0.7F * side, -0.6F}, .angle = 180 + 20 * side}, {.kind = missile::Tracker, .interval = 0.45F, .pause = 3.2F, .missile = true});
+        gun(self, {.at = {0.7F * side, -0.6F}, .angle = 180 + 20 * side},
+            {.kind = missile::Tracker, .interval = 0.45F, .pause = 3.2F, .missile = true});
     }
 }
 
 void heron(Object& self) {
     engines(self, {0, 0.7F});
-    guideGun(self, {.turret = "enemies/turret_rail"}, {.kind = bullet::Lance, .shots = 3, .first = 0.3F, .interval = 0.1F, .pause = 1.2F});
+    guideGun(self, {.turret = "enemies/turret_rail"},
+             {.kind = bullet::Lance, .shots = 3, .first = 0.3F, .interval = 0.1F, .pause = 1.2F});
 }
 
 void beetle(Object& self) {
     engines(self, {0.16F, 0.7F});
-    guideGun(self, {.at = {0, 0.08F}, .turret = "enemies/turret_twin"}, {.kind = bullet::Ricochet, .shots = 2, .first = 0.4F, .interval = 0.18F, .pause = 1.6F}, true);
+    guideGun(self, {.at = {0, 0.08F}, .turret = "enemies/turret_twin"},
+             {.kind = bullet::Ricochet, .shots = 2, .first = 0.4F, .interval = 0.18F, .pause = 1.6F}, true);
 }
 
 void lancer(Object& self) {
@@ -198,27 +213,35 @@ void hive(Object& self) {
     engines(self, {1.12F, 1.02F}, 1.2F);
     droneBay(self, {.at = {0, -1}}, 8, 1.4F, 1.1F);
     for (const float side : sides) {
-        gun(self, {.at = {1.19F * side, -0.5F}, .angle = 180 + 12 * side}, {.kind = bullet::Bubble, .first = 2, .interval = 0.5F, .pause = 3});
+        gun(self, {.at = {1.19F * side, -0.5F}, .angle = 180 + 12 * side},
+            {.kind = bullet::Bubble, .first = 2, .interval = 0.5F, .pause = 3});
     }
 }
 
 void whale(Object& self) {
     engines(self, {1.08F, 0.66F}, 1.3F);
-    turret(self, {.at = {0, -0.74F}, .turret = "enemies/turret_twin"}, {.kind = bullet::Slug, .shots = 2, .first = 1, .interval = 0.25F, .pause = 2.4F});
-    spin(fan(self, {.at = {0, 0.7F}, .angle = 30, .turret = "enemies/turret_star"}, 6, 60, {.kind = bullet::Star, .shots = 2, .first = 2.2F, .interval = 0.3F, .pause = 2.2F}), 8);
+    turret(self, {.at = {0, -0.74F}, .turret = "enemies/turret_twin"},
+           {.kind = bullet::Slug, .shots = 2, .first = 1, .interval = 0.25F, .pause = 2.4F});
+    spin(fan(self, {.at = {0, 0.7F}, .angle = 30, .turret = "enemies/turret_star"}, 6, 60,
+             {.kind = bullet::Star, .shots = 2, .first = 2.2F, .interval = 0.3F, .pause = 2.2F}),
+         8);
 }
 
 void citadel(Object& self) {
     engines(self, {0.4F, 1.55F}, 1.6F);
-    spin(fan(self, {.angle = 30, .turret = "enemies/turret_star"}, 6, 60, {.kind = bullet::Halo, .shots = 5, .first = 1.6F, .interval = 0.24F, .pause = 2}), -7);
+    spin(fan(self, {.angle = 30, .turret = "enemies/turret_star"}, 6, 60,
+             {.kind = bullet::Halo, .shots = 5, .first = 1.6F, .interval = 0.24F, .pause = 2}),
+         -7);
     for (const float side : sides) {
-        gun(self, {.at = {1.22F * side, -0.94F}, .angle = 180 + 35 * side}, {.kind = missile::Sprinter, .first = 3.4F, .interval = 0.6F, .pause = 4.5F, .missile = true});
+        gun(self, {.at = {1.22F * side, -0.94F}, .angle = 180 + 35 * side},
+            {.kind = missile::Sprinter, .first = 3.4F, .interval = 0.6F, .pause = 4.5F, .missile = true});
     }
 }
 
 void orca(Object& self) {
     engines(self, {0.42F, 0.83F}, 1.3F);
-    EnemyFire& fire = turret(self, {.at = {0, -0.22F}, .turret = "enemies/turret_flak"}, {.kind = bullet::Brake, .shots = 5, .first = 0.5F, .pause = 0.9F}, 2);
+    EnemyFire& fire = turret(self, {.at = {0, -0.22F}, .turret = "enemies/turret_flak"},
+                             {.kind = bullet::Brake, .shots = 5, .first = 0.5F, .pause = 0.9F}, 2);
     dives<EnemyBig14>(self).OBJ_weapone = {fire.object()};
 }
 
@@ -228,30 +251,52 @@ void kraken(Object& self) {
     auto& diver = dives<EnemyBig14_2>(self);
     for (const Vec2 tip : {Vec2{0.44F, -1.5F}, Vec2{1.12F, -1.2F}, Vec2{1.82F, -0.85F}}) {
         for (const float side : sides) {
-            const Burst burst{.kind = tip.x < 1 ? bullet::Bolt : bullet::Pearl, .shots = 2, .first = 0.2F + tip.x / 2, .interval = 0.2F, .pause = 1.3F};
-            diver.OBJ_weapone.emplace_back(gun(self, {.at = {tip.x * side, tip.y}, .angle = 180 + 16 * tip.x * side}, burst).object());
+            const Burst burst{.kind = tip.x < 1 ? bullet::Bolt : bullet::Pearl,
+                              .shots = 2,
+                              .first = 0.2F + tip.x / 2,
+                              .interval = 0.2F,
+                              .pause = 1.3F};
+            diver.OBJ_weapone.emplace_back(
+                gun(self, {.at = {tip.x * side, tip.y}, .angle = 180 + 16 * tip.x * side}, burst).object());
         }
     }
 }
 
 // On the ground and on the water.
 
-void tank(Object& self) { turret(self, {.turret = "enemies/turret_cannon"}, {.kind = bullet::Slug, .first = 1.2F, .interval = 0.35F, .pause = 2.8F}); }
+void tank(Object& self) {
+    turret(self, {.turret = "enemies/turret_cannon"},
+           {.kind = bullet::Slug, .first = 1.2F, .interval = 0.35F, .pause = 2.8F});
+}
 
 void flak(Object& self) {
-    burstTurret(self, {.at = {0, 0.08F}, .turret = "enemies/turret_flak"}, {.kind = bullet::Needle, .shots = 3, .first = 1.2F, .interval = 0.09F, .pause = 2.8F});
+    burstTurret(self, {.at = {0, 0.08F}, .turret = "enemies/turret_flak"},
+                {.kind = bullet::Needle, .shots = 3, .first = 1.2F, .interval = 0.09F, .pause = 2.8F});
 }
 
 void gunboat(Object& self) {
-    turret(self, {.at = {0, -0.51F}, .turret = "enemies/turret_twin"}, {.kind = bullet::Pellet, .shots = 3, .first = 1, .interval = 0.18F, .pause = 2.6F});
-    turret(self, {.at = {0, 0.7F}, .turret = "enemies/turret_cannon"}, {.kind = bullet::Comet, .first = 2.4F, .interval = 0.4F, .pause = 3.2F});
-    self.add("Wake", {0, 1, 0}).add<Particles>(
-        Emission{.picture = "effects/smoke", .count = 8, .loop = true, .life = 1.2F, .angle = {-14, 14}, .speed = 1.4F, .size = 0.6F, .growth = 2.2F,
-                 .from = Color::white.withAlpha(0.4F), .blend = Blend::Normal}, order::GroundEnemy - 1);
+    turret(self, {.at = {0, -0.51F}, .turret = "enemies/turret_twin"},
+           {.kind = bullet::Pellet, .shots = 3, .first = 1, .interval = 0.18F, .pause = 2.6F});
+    turret(self, {.at = {0, 0.7F}, .turret = "enemies/turret_cannon"},
+           {.kind = bullet::Comet, .first = 2.4F, .interval = 0.4F, .pause = 3.2F});
+    self.add("Wake", {0, 1, 0})
+        .add<Particles>(Emission{.picture = "effects/smoke",
+                                 .count = 8,
+                                 .loop = true,
+                                 .life = 1.2F,
+                                 .angle = {-14, 14},
+                                 .speed = 1.4F,
+                                 .size = 0.6F,
+                                 .growth = 2.2F,
+                                 .from = Color::white.withAlpha(0.4F),
+                                 .blend = Blend::Normal},
+                        order::GroundEnemy - 1);
 }
 
 void bunker(Object& self) {
-    spin(fan(self, {.angle = 30, .turret = "enemies/turret_star"}, 6, 60, {.kind = bullet::Pearl, .shots = 2, .first = 1.2F, .interval = 0.3F, .pause = 2}), 10);
+    spin(fan(self, {.angle = 30, .turret = "enemies/turret_star"}, 6, 60,
+             {.kind = bullet::Pearl, .shots = 2, .first = 1.2F, .interval = 0.3F, .pause = 2}),
+         10);
 }
 
 void silo(Object& self) {
@@ -262,9 +307,11 @@ void silo(Object& self) {
 }
 
 void crab(Object& self) {
-    turret(self, {.at = {0, 0.05F}, .turret = "enemies/turret_twin"}, {.kind = bullet::Sun, .first = 2.4F, .interval = 0.8F, .pause = 4});
+    turret(self, {.at = {0, 0.05F}, .turret = "enemies/turret_twin"},
+           {.kind = bullet::Sun, .first = 2.4F, .interval = 0.8F, .pause = 4});
     for (const float side : sides) {
-        gun(self, {.at = {0.5F * side, -0.9F}, .angle = 145 + 14 * side}, {.kind = bullet::Snake, .shots = 3, .first = 1, .interval = 0.2F, .pause = 2.6F});
+        gun(self, {.at = {0.5F * side, -0.9F}, .angle = 145 + 14 * side},
+            {.kind = bullet::Snake, .shots = 3, .first = 1, .interval = 0.2F, .pause = 2.6F});
     }
 }
 

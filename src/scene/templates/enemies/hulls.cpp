@@ -63,8 +63,17 @@ Object& exhaust(Object& owner, Vec2 at, float size, int drawOrder) {
     auto& jet = flame.add<Sprite>("effects/exhaust", drawOrder);
     jet.size = Vec2{0.2F, 0.5F} * size;
     jet.offset = {0, 0.2F * size};
-    flame.add<Particles>(Emission{.picture = "effects/glow", .count = 3, .loop = true, .life = {0.12F, 0.2F}, .angle = {-6, 6}, .speed = 3.5F * size,
-                                  .size = {0.35F * size, 0.5F * size}, .growth = 0.4F, .from = Color::hex(0xffc060), .to = Color::hex(0xff6a1e, 0)}, drawOrder);
+    flame.add<Particles>(Emission{.picture = "effects/glow",
+                                  .count = 3,
+                                  .loop = true,
+                                  .life = {0.12F, 0.2F},
+                                  .angle = {-6, 6},
+                                  .speed = 3.5F * size,
+                                  .size = {0.35F * size, 0.5F * size},
+                                  .growth = 0.4F,
+                                  .from = Color::hex(0xffc060),
+                                  .to = Color::hex(0xff6a1e, 0)},
+                         drawOrder);
     return flame;
 }
 

@@ -17,10 +17,14 @@ Object& addLane(Object& strike, float alpha) {
 Object& addSign(Object& strike, Picture art) {
     Object& sign = strike.add("Sign", {0, -2.6F, 0});
     sign.add<Sprite>(art, order::EnemyShot);
-    sign.add<Animator>(Animation{.name = "Throb", .duration = 0.4F, .pose = [](Object& self, float share) {
-                                     self.setRotation({1, 0, 0, 0});
-                                     self.setLocalScale(1.1F - 0.5F * std::abs(share - 0.5F));
-                                 }, .loop = true});
+    sign.add<Animator>(Animation{.name = "Throb",
+                                 .duration = 0.4F,
+                                 .pose =
+                                     [](Object& self, float share) {
+                                         self.setRotation({1, 0, 0, 0});
+                                         self.setLocalScale(1.1F - 0.5F * std::abs(share - 0.5F));
+                                     },
+                                 .loop = true});
     return sign;
 }
 
@@ -75,9 +79,21 @@ Template laserStrike(bool tracking) {
         strike.OBJ_laser2 = addStrikeBeam(self, "effects/beam", 1.8F, order::EnemyShot + 1);
 
         strike.OBJ_startEffect = self.add("Flare").hide();
-        strike.OBJ_startEffect->add<Particles>(Emission{.picture = "effects/flash", .count = 1, .life = 0.5F, .speed = 0, .size = 7, .from = Color::hex(0xffc2e0)}, order::EnemyShot + 2);
+        strike.OBJ_startEffect->add<Particles>(Emission{.picture = "effects/flash",
+                                                        .count = 1,
+                                                        .life = 0.5F,
+                                                        .speed = 0,
+                                                        .size = 7,
+                                                        .from = Color::hex(0xffc2e0)},
+                                               order::EnemyShot + 2);
         strike.OBJ_endEffect = self.add("Embers", {0, -10, 0}).hide();
-        strike.OBJ_endEffect->add<Particles>(Emission{.picture = "effects/glint", .count = 40, .life = {0.3F, 0.7F}, .area = {0.8F, 11}, .size = {0.2F, 0.45F}, .from = Color::hex(0xffc2e0)}, order::EnemyShot);
+        strike.OBJ_endEffect->add<Particles>(Emission{.picture = "effects/glint",
+                                                      .count = 40,
+                                                      .life = {0.3F, 0.7F},
+                                                      .area = {0.8F, 11},
+                                                      .size = {0.2F, 0.45F},
+                                                      .from = Color::hex(0xffc2e0)},
+                                             order::EnemyShot);
     };
 }
 

@@ -37,7 +37,9 @@ Gun& addBurstGun(Object& owner, const parts::Mount& mount, const parts::Burst& b
     gun.OK_soundOff = silent;
     if (silent) return gun;
 
-    gun.AS = weapon.add<AudioSource>(burst.missile ? "sounds/missile" : mount.turret ? "sounds/enemy_shot_heavy" : "sounds/enemy_shot");
+    gun.AS = weapon.add<AudioSource>(burst.missile  ? "sounds/missile"
+                                     : mount.turret ? "sounds/enemy_shot_heavy"
+                                                    : "sounds/enemy_shot");
     Object& flash = weapon.child(0).add("Flash", {0, 0.15F, 0}).hide();
     flash.add<Sprite>("effects/muzzle", order::Warning).blend = Blend::Additive;
     flash.add<SetActiveFalseObject>(0.07F);
@@ -55,8 +57,16 @@ void addWarningLine(Object& weapon) {
 
 Object& addBeamGlow(Object& owner) {
     Object& glow = owner.add("Glow").hide();
-    glow.add<Particles>(Emission{.picture = "effects/flash", .count = 3, .loop = true, .life = 0.12F, .speed = 0, .size = {1.2F, 1.8F}, .spin = {-300, 300},
-                                 .from = Color::hex(0xffc2e0), .to = dangerPink.withAlpha(0.3F)}, order::EnemyShot + 1);
+    glow.add<Particles>(Emission{.picture = "effects/flash",
+                                 .count = 3,
+                                 .loop = true,
+                                 .life = 0.12F,
+                                 .speed = 0,
+                                 .size = {1.2F, 1.8F},
+                                 .spin = {-300, 300},
+                                 .from = Color::hex(0xffc2e0),
+                                 .to = dangerPink.withAlpha(0.3F)},
+                        order::EnemyShot + 1);
     return glow;
 }
 
@@ -80,7 +90,9 @@ void buildDrone(Object& self) {
 
 namespace parts {
 
-EnemyFire& gun(Object& owner, const Mount& mount, const Burst& burst) { return addBurstGun<EnemyFire>(owner, mount, burst); }
+EnemyFire& gun(Object& owner, const Mount& mount, const Burst& burst) {
+    return addBurstGun<EnemyFire>(owner, mount, burst);
+}
 
 EnemyFire& aimedGun(Object& owner, const Mount& mount, const Burst& burst) {
     EnemyFire& fire = gun(owner, mount, burst);
@@ -164,8 +176,17 @@ EnemyFire_LaserShot& laser(Object& owner, const Mount& mount, float first, float
 Object& flame(Object& owner, const Mount& mount, float length) {
     Object& weapon = mountOn(owner, mount);
     Object& nozzle = weapon.child(0);
-    Emission jet{.picture = "effects/fire", .count = 30, .loop = true, .life = {0.45F, 0.6F}, .angle = {-6, 6}, .speed = length / 0.5F, .size = {0.35F, 0.5F}, .growth = 3.2F,
-                 .spin = {-200, 200}, .to = Color::hex(0xff3d6b, 0.15F), .blend = Blend::Normal};
+    Emission jet{.picture = "effects/fire",
+                 .count = 30,
+                 .loop = true,
+                 .life = {0.45F, 0.6F},
+                 .angle = {-6, 6},
+                 .speed = length / 0.5F,
+                 .size = {0.35F, 0.5F},
+                 .growth = 3.2F,
+                 .spin = {-200, 200},
+                 .to = Color::hex(0xff3d6b, 0.15F),
+                 .blend = Blend::Normal};
     nozzle.add<Particles>(jet, order::EnemyShot - 2);
     jet.count = 12;
     jet.life = {0.25F, 0.4F};

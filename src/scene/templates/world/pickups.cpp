@@ -10,8 +10,17 @@
 namespace {
 
 void addGlints(Object& self, int count, float radius) {
-    self.add<Particles>(Emission{.picture = "effects/glint", .count = count, .loop = true, .life = {0.4F, 0.7F}, .area = Vec2{radius}, .speed = 0,
-                                 .size = {0.25F, 0.4F}, .growth = 0.2F, .spin = 90, .fadeIn = 0.4F}, order::PickUp + 2);
+    self.add<Particles>(Emission{.picture = "effects/glint",
+                                 .count = count,
+                                 .loop = true,
+                                 .life = {0.4F, 0.7F},
+                                 .area = Vec2{radius},
+                                 .speed = 0,
+                                 .size = {0.25F, 0.4F},
+                                 .growth = 0.2F,
+                                 .spin = 90,
+                                 .fadeIn = 0.4F},
+                        order::PickUp + 2);
 }
 
 }  // namespace
@@ -22,9 +31,14 @@ Template coinTemplate(bool large) {
         self.setLayer(layers::Coin);
         Object& face = self.add("Face");
         face.add<Sprite>(large ? "items/coin_big" : "items/coin", order::PickUp);
-        face.add<Animator>(Animation{.name = "Spin", .duration = 0.7F, .pose = [](Object& coin, float share) {
-                                         coin.setLocalScale({0.25F + 0.75F * std::abs(std::cos(share * engine::pi)), 1, 1});
-                                     }, .loop = true});
+        face.add<Animator>(
+            Animation{.name = "Spin",
+                      .duration = 0.7F,
+                      .pose =
+                          [](Object& coin, float share) {
+                              coin.setLocalScale({0.25F + 0.75F * std::abs(std::cos(share * engine::pi)), 1, 1});
+                          },
+                      .loop = true});
         addGlints(self, 1, 0.2F);
         self.add<Collider>(0.3F);
         self.add<CoinDrop>();

@@ -1,0 +1,3 @@
+#include "scene/levels/boss_roster.h"
+
+std::span<const BossType> bossRoster() { return {}; }
