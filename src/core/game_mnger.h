@@ -38,6 +38,7 @@
 #include "hangar/hangar_screens.h"
 #include "hangar/not_enough_popups.h"
 #include "hangar/roster.h"
+#include "hangar/skill_display.h"
 #include "modes/buff_offer.h"
 #include "player/bomb_and_skill.h"
 #include "player/plane_health.h"
@@ -70,6 +71,7 @@ class GameMnger final : public GameStatus,
                         public Roster,
                         public HangarScreens,
                         public EvolutionScreens,
+                        public SkillDisplay,
                         public NotEnoughPopups,
                         public ShopScreens,
                         public SupplyDraw,

@@ -10,4 +10,5 @@ public:
     void Check_HeroPackIcon() {}
     void Start_HeroPackTime() {}
     void Go_ShopHero() {}
+    void Go_InappPlane() {}
 };

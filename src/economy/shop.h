@@ -13,4 +13,5 @@ public:
     void Close_TimeDeal() {}
     void Close_CustomPackageSelect() {}
     void Close_CustomPackageMenu() {}
+    void Go_StonePackageMenu() {}
 };

@@ -12,5 +12,6 @@ public:
 
     void Go_Shop() {}
     void Go_ShopFromPopup() {}
+    void Go_SupplyShopFromPopup() {}
     void Go_MedalShop() {}
 };

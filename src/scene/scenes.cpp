@@ -12,6 +12,7 @@
 #include "economy/shop.h"
 #include "frontend/vibration.h"
 #include "hangar/ability_manager.h"
+#include "hangar/craft_upgrade.h"
 #include "modes/buff.h"
 #include "modes/challenges/challenge_mode.h"
 #include "modes/endless/game_mode_infinity.h"
@@ -41,6 +42,8 @@ GameMnger& addManagers(Object& host) {
     host.add<CloudSaveMnger>();
     host.add<LeaderboardManager>();
     host.add<Buff>();
+    host.add<PlayerUpgrade>();
+    host.add<PlayerDroneUpgrade>();
     host.add<AbilityManager>();
     host.add<Shop>();
     host.add<RandomBox>();

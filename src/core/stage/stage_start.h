@@ -10,4 +10,5 @@ public:
     Ref<Object> OBJ_CurrentBackground;
 
     void GameStart() {}
+    void GameStart_TestPlay() {}
 };

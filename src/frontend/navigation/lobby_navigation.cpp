@@ -12,7 +12,7 @@
 void LobbyNavigation::Go_Lobby2() {
     using enum GameState;
     if (GM->GS != Continue && GM->GS != Pause) GM->AS_click->play();
-    if (GM->GS == UpgradeMenu) leaveHangar();
+    if (GM->GS == UpgradeMenu || GM->OBJ_skillMenu->activeSelf()) leaveHangar();
     if (GM->GS == ChallengeMenu || GM->GS == DailyMissionMenu) GM->OK_challengeMode = false;
 
     GM->OBJ_Alarm[Alarm::MissionsTab]->parent()->show();
@@ -113,6 +113,7 @@ void LobbyNavigation::Back_DroneUpgrade() {
 }
 
 void LobbyNavigation::leaveHangar() {
+    GM->settleGradeBonuses();
     GM->OK_dronMenu ? Back_DroneUpgrade() : Back_PlayerUpgrade();
     GM->OBJ_Alarm[Alarm::HangarTabHolder]->show();
     GM->OBJ_PlayerUpgradeEff->hide();
