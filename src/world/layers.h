@@ -37,12 +37,13 @@ inline const Layer HealZone{"HealZone"};
 
 inline const Layer Wall{"Wall"};
 inline const Layer PlayArea{"PlayArea"};
-} // namespace layers
+}  // namespace layers
 
 namespace tags {
 inline const Tag Untagged{};
 inline const Tag Player{"Player"};
 inline const Tag Enemy{"Enemy"};
+inline const Tag Saw{"Enemy(Saw)"};
 inline const Tag Wall{"Wall"};
 /// Every enemy projectile carries one of these two, by which the screen is
 /// cleared.
@@ -51,7 +52,7 @@ inline const Tag ReflectBullet{"Bullet(Reflect)"};
 inline const Tag Rocket{"Rocket"};
 /// The bullets of the escorts' guns.
 inline const Tag EscortBullet{"Bullet_Player"};
-} // namespace tags
+}  // namespace tags
 
 /// Graphic::order of everything on the play plane. Backgrounds are below 0;
 /// each has room for nine details above it.
@@ -66,23 +67,19 @@ inline constexpr int PickUp = 70;
 inline constexpr int Player = 80;
 inline constexpr int HpBar = 90;
 inline constexpr int EnemyShot = 100;
-} // namespace order
+}  // namespace order
 
 /// Sets the contact matrix of the current scene.
 inline void pairLayers() {
-  namespace l = layers;
-  engine::meet(l::Player, {l::Enemy, l::Saw, l::Mine, l::EnemyBullet,
-                           l::EnemyMissile, l::ReflectBullet, l::EnemyFlame,
-                           l::Rocket, l::RocketLaser, l::Coin, l::ItemShield,
-                           l::ItemHp, l::ItemBomb, l::ItemPow, l::HealZone});
-  engine::meet(l::PlayerBullet, {l::Enemy, l::Saw, l::Rocket});
-  engine::meet(l::PlayerMissile, {l::Enemy});
-  engine::meet(l::PlayerSkill,
-               {l::Enemy, l::Saw, l::Rocket, l::EnemyBullet, l::EnemyMissile});
-  engine::meet(l::Wall, {l::ReflectBullet});
-  engine::meet(l::PlayArea,
-               {l::Enemy, l::Submerged, l::Saw, l::EnemyBullet, l::EnemyMissile,
-                l::ReflectBullet, l::Rocket, l::PlayerBullet, l::PlayerMissile,
-                l::PlayerSkill, l::Coin, l::ItemShield, l::ItemHp, l::ItemBomb,
-                l::ItemPow});
+    namespace l = layers;
+    engine::meet(l::Player,
+                 {l::Enemy, l::Saw, l::Mine, l::EnemyBullet, l::EnemyMissile, l::ReflectBullet, l::EnemyFlame,
+                  l::Rocket, l::RocketLaser, l::Coin, l::ItemShield, l::ItemHp, l::ItemBomb, l::ItemPow, l::HealZone});
+    engine::meet(l::PlayerBullet, {l::Enemy, l::Saw, l::Rocket});
+    engine::meet(l::PlayerMissile, {l::Enemy});
+    engine::meet(l::PlayerSkill, {l::Enemy, l::Saw, l::Rocket, l::EnemyBullet, l::EnemyMissile});
+    engine::meet(l::Wall, {l::ReflectBullet});
+    engine::meet(l::PlayArea, {l::Enemy, l::Submerged, l::Saw, l::EnemyBullet, l::EnemyMissile, l::ReflectBullet,
+                               l::Rocket, l::PlayerBullet, l::PlayerMissile, l::PlayerSkill, l::Coin, l::ItemShield,
+                               l::ItemHp, l::ItemBomb, l::ItemPow});
 }

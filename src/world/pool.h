@@ -18,3 +18,5 @@ inline void launch(Object& pooled, Vec3 position, Quat rotation) {
     pooled.setRotation(rotation);
     pooled.show();
 }
+
+inline void launch(Object& pooled, const Object& from) { launch(pooled, from.position(), from.rotation()); }

@@ -16,7 +16,6 @@ public:
     Ref<Object> OBJ_PowShotImg;
     Ref<Object> OBJ_ScreenEff;
     Ref<Object> Eff_DestroyTitle;
-    std::array<Ref<Object>, 3> OBJ_BuffIcon;
     Ref<Label> TXT_gameText;
     Ref<Label> TXT_CollectCoins;
     Ref<Label> TXT_DestroyEnemyCount;

@@ -10,7 +10,6 @@ public:
     std::vector<Template> Eff_EnemyExplosion;
     std::array<Refs<Object>, 35> pooledBullets;
     std::array<Refs<Object>, 12> pooledMissile;
-    std::array<Refs<Object>, 8> pooledDroneMissile;
     std::array<Refs<Object>, 4> pooledExplosion;
     Refs<Object> pooled_bulletHitEff;
     Refs<Object> pooled_missileHitEff;
@@ -24,4 +23,8 @@ public:
     Refs<Object>& ReturnBulletList(int kind) { return pooledBullets.at(kind); }
     Refs<Object>& ReturnMissileList(int kind) { return pooledMissile.at(kind); }
     void CameraShaking(float, float, int, int) {}
+    void BulletDestroy() {}
+    void RocketDestroy() {}
+    void EnemiesBombDamage() {}
+    void GetEnemyExplosion(int, float, float, float) {}
 };

@@ -5,6 +5,7 @@
 /// The card of the chosen stage: difficulty, rewards and bonus missions.
 class StageCard : public virtual Component {
 public:
+    int Check_BaseLevel() const { return 0; }
     int NUM_rewardCoin = 0;
     int NUM_rewardGem = 0;
     int NUM_rewardAirplane = 0;

@@ -86,6 +86,7 @@ void EnemyType::build(Object& self) const {
                            .altitude = role == Role::Ground ? 0.2F : 1};
     if (role == Role::Saw) {
         self.setLayer(layers::Saw);
+        self.tag = tags::Saw;
         auto& saw = self.add<EnemySaw_Hit>();
         saw.RD = parts::hull(self, hull);
         saw.hpSlider = parts::hpBar(self, 1.2F, 1.2F);
