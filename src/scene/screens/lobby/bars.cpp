@@ -42,8 +42,9 @@ void addMedalCounter(Object& parent, GameMnger& gm) {
 kit::Widget addBadgeHolder(Object& tab) { return kit::group(tab, "BadgeHolder", {0, 0}, {180, 170}); }
 
 void addCornerButtons(Object& bottom, GameMnger& gm) {
-    gm.OBJ_IconBtn[IconBtn::Back] =
-        kit::iconButton(bottom, "Back", "icons/back", {-580, 120}, {210, 160}).onClick(gm, &BackKey::Back_IconBar).hide();
+    gm.OBJ_IconBtn[IconBtn::Back] = kit::iconButton(bottom, "Back", "icons/back", {-580, 120}, {210, 160})
+                                        .onClick(gm, &BackKey::Back_IconBar)
+                                        .hide();
 
     const auto hangar = kit::menuButton(bottom, "HangarShortcut", "icons/hangar", {590, 160}, 176).hide();
     followText(hangar.onClick(gm, &ScreenExits::Go_UpgradeNotLobby).part<Label>(), gm.LocalMng->STR_main[1]);

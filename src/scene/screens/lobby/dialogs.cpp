@@ -75,7 +75,8 @@ void buildEnergyShop(const Layers& layers, GameMnger& gm) {
     plenty->add<Blocker>();
     kit::glow(plenty, {0, 120}, 640, kit::colors::green.withAlpha(0.5F));
     kit::icon(plenty, "icons/energy_pack", {0, 120}, 340);
-    followText(kit::label(plenty, "Message", {0, -210}, {920, 200}, kit::Heading).part<Label>(), gm.LocalMng->STR_energy[1]);
+    followText(kit::label(plenty, "Message", {0, -210}, {920, 200}, kit::Heading).part<Label>(),
+               gm.LocalMng->STR_energy[1]);
 }
 
 }  // namespace scene::lobby

@@ -38,14 +38,17 @@ void addRewardFrame(Object& popup, GameMnger& gm) {
     frame->add<Blocker>();
     // The currency bar stays bright, since the reward is counted into it.
     const auto veil = kit::image(frame, "Veil", {}, {0, 0}, kit::screenSize).tint(kit::colors::night.withAlpha(0.88F));
-    frame->add<kit::Redraw>(kit::Redraw::EveryStep, [veil, &gm] { veil.at({0, gm.OBJ_IconGroup->active() ? -152 : 0}); });
+    frame->add<kit::Redraw>(kit::Redraw::EveryStep, [veil, &gm] {
+        veil.at({0, gm.OBJ_IconGroup->active() ? -152 : 0});
+    });
 
     kit::glow(frame, {0, 0}, 1500, kit::colors::orange.withAlpha(0.35F));
     kit::rays(frame, {0, 0}, 1300);
     kit::twinkles(frame, {0, 60}, {600, 420}, 14);
     kit::burst(frame, "Burst", {0, 0}, 620).show();
     bindText(kit::popIn(kit::ribbon(frame, "Title", {0, 470}, 1000, kit::GoldRibbon)).part<Label>(), "rewards.title");
-    const auto close = kit::button(frame, "Collect", {0, -620}, {620, 180}).onClick(gm, &RewardPopups::Close_RewardPopup);
+    const auto close =
+        kit::button(frame, "Collect", {0, -620}, {620, 180}).onClick(gm, &RewardPopups::Close_RewardPopup);
     bindText(close.part<Label>(), "rewards.collect");
 }
 
@@ -62,7 +65,9 @@ void buildRewardPopup(const Layers& layers, GameMnger& gm) {
         bindText(caption.part<Label>(), formatText("rewards.{0}", name));
         if (field) gm.*field = tile;
     }
-    kit::label(*gm.OBJ_StoneResult, "Remark", {0, -290}, {900, 110}, {44, kit::colors::gold}).hide()->setSiblingIndex(1);
+    kit::label(*gm.OBJ_StoneResult, "Remark", {0, -290}, {900, 110}, {44, kit::colors::gold})
+        .hide()
+        ->setSiblingIndex(1);
 }
 
 }  // namespace scene::lobby

@@ -28,8 +28,15 @@ void addSky(Object& parent) {
     sky->add<FullScreenSize>().fit = sky;
     kit::image(sky, "Dusk", "lobby/sky", {0, 0}, kit::screenSize);
 
-    constexpr std::array<Vec2, 9> stars{
-        {{-600, 1020}, {-330, 560}, {480, 1060}, {630, 720}, {150, 1110}, {-480, 180}, {420, 300}, {-180, 1050}, {250, 590}}};
+    constexpr std::array<Vec2, 9> stars{{{-600, 1020},
+                                         {-330, 560},
+                                         {480, 1060},
+                                         {630, 720},
+                                         {150, 1110},
+                                         {-480, 180},
+                                         {420, 300},
+                                         {-180, 1050},
+                                         {250, 590}}};
     float period = 1.7F;
     for (const Vec2 at : stars) {
         kit::blink(kit::image(sky, "Star", "lobby/twinkle", at, Vec2{period * 18}), 0.1F, period);

@@ -4,7 +4,8 @@
 #include "scene/screens/map/map_parts.h"
 
 void scene::map::buildLockPopups(Object& parent, GameMnger& gm) {
-    const auto message = kit::popup(parent, "LockMessage", {1060, 640}).onClose(gm, &LockPopups::Close_LockMessagePopup);
+    const auto message =
+        kit::popup(parent, "LockMessage", {1060, 640}).onClose(gm, &LockPopups::Close_LockMessagePopup);
     gm.OBJ_LockMessagePopup = message;
     kit::label(message, "Message", {0, -170}, {920, 180}, kit::Heading);
     kit::glow(message, {0, 80}, 440, kit::colors::gold.withAlpha(0.35F));

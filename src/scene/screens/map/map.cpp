@@ -24,7 +24,8 @@ ModeEntrance addModeEntrance(Object& menu, std::string name, Picture picture, in
     const auto root = kit::group(menu, std::move(name));
     const auto button = kit::group(root, "Button", {0, 0}, Vec2{entranceSide}).onClick(std::move(open));
     kit::rays(button, {0, 0}, 340, kit::colors::violet).hide()->setLocalPosition({0, 0, 3});
-    kit::image(button, "Plate", "map/mode_plate", {0, 0}, button->size).tint(Color::bytes(130, 150, 160))
+    kit::image(button, "Plate", "map/mode_plate", {0, 0}, button->size)
+        .tint(Color::bytes(130, 150, 160))
         ->setLocalPosition({0, 0, 2});
     const auto badge = kit::badge(button);
     badge->setLocalPosition({68, 68, -1});
@@ -45,13 +46,15 @@ ModeEntrance addModeEntrance(Object& menu, std::string name, Picture picture, in
 
 void addLeftEntrances(Object& menu, GameMnger& gm) {
     LocalizingMnger& texts = *gm.LocalMng;
-    const auto add = [&](std::string name, Picture picture, int gate, void (ModeHub::*open)(), int alarm, Ref<Label>& caption) {
+    const auto add = [&](std::string name, Picture picture, int gate, void (ModeHub::*open)(), int alarm,
+                         Ref<Label>& caption) {
         const auto entrance = addModeEntrance(menu, std::move(name), picture, gate, [&gm, open] { (gm.*open)(); });
         gm.OBJ_Alarm[alarm] = entrance.badge;
         bindText(entrance.caption, caption);
         return entrance.root;
     };
-    gm.OBJ_raidIcon = add("RaidIcon", "icons/raid", ModeGate::Raid, &ModeHub::Go_RaidMenu, Alarm::Raid, texts.TXT_raid[3]);
+    gm.OBJ_raidIcon =
+        add("RaidIcon", "icons/raid", ModeGate::Raid, &ModeHub::Go_RaidMenu, Alarm::Raid, texts.TXT_raid[3]);
     gm.OBJ_Alarm[Alarm::Raid]->setSiblingIndex(1);
     gm.OBJ_challengeIcon = add("ChallengeIcon", "icons/challenge", ModeGate::Challenges, &ModeHub::Go_ChallengeMode,
                                Alarm::Challenges, texts.TXT_challenge[19]);

@@ -9,8 +9,8 @@ namespace scene::map {
 namespace {
 
 constexpr std::array<const char*, stages::chapterCount> chapterPlaces{
-    "islands", "desert", "forest", "snow", "city", "canyon", "harbour",
-    "volcano", "ruins", "storm", "factory", "glacier", "fortress", "orbit"};
+    "islands", "desert", "forest", "snow",    "city",    "canyon",   "harbour",
+    "volcano", "ruins",  "storm",  "factory", "glacier", "fortress", "orbit"};
 
 constexpr float tileHeight = 1280;
 constexpr float chapterHeight = 2 * tileHeight;
@@ -100,7 +100,8 @@ void addBossMarks(LevelSelect& stage) {
     kit::icon(button, "icons/raid", {0, 104}, 104);
     const int gate = stages::starGate(stage.NUM_level);
     if (gate == 0) return;
-    const auto price = kit::counter(button, "StarGate", "icons/star", {stage.NUM_level / 10 % 2 == 0 ? -250 : 250, 0}, 230);
+    const auto price =
+        kit::counter(button, "StarGate", "icons/star", {stage.NUM_level / 10 % 2 == 0 ? -250 : 250, 0}, 230);
     price.text(std::to_string(gate))->add<kit::Redraw>(kit::Redraw::OnShow, [price, &stage] {
         price->appearance.alpha = stage.OBJ_clearImg->activeSelf() ? 0 : 1;
         price.part<Label>().color = stage.gateOpen() ? kit::colors::green : Color::white;
@@ -171,7 +172,8 @@ void newStageMark(Object& self) {
 
 void buildRoute(Object& menu, GameMnger& gm) {
     // The rules set the view a little above the middle; it is that much taller so that it still fills the screen.
-    const auto view = kit::scroll(menu, "Route", {0, 0}, kit::screenSize + Vec2{0, 62}, {kit::screenSize.x, routeHeight});
+    const auto view =
+        kit::scroll(menu, "Route", {0, 0}, kit::screenSize + Vec2{0, 62}, {kit::screenSize.x, routeHeight});
     gm.Scroll_mapSelect = view;
     gm.Eff_UnlockNewStage = newStageMark;
     Object& content = view.child(0);
@@ -186,7 +188,8 @@ void buildRoute(Object& menu, GameMnger& gm) {
     }
     kit::bob(kit::image(land, "Carrier", "map/carrier", {0, chapterBase(0) - 380}, {300, 620}), 5, 4);
     for (int level = 1; level <= stages::count; ++level) {
-        if (level % stages::perChapter != 1) addTrail(trails, stagePlace(level - 1), stagePlace(level), level, kit::colors::gold);
+        if (level % stages::perChapter != 1)
+            addTrail(trails, stagePlace(level - 1), stagePlace(level), level, kit::colors::gold);
         addCampaignStage(buttons, level, gm);
     }
     for (int position = 1; position <= stages::planeStageCount; ++position) {

@@ -126,9 +126,16 @@ kit::Widget addLobbyLinks(Object& menu, GameMnger& gm) {
 }
 
 void buildLanguageMenu(Object& parent, GameMnger& gm) {
-    constexpr std::array<std::pair<const char*, const char*>, 10> languages{
-        {{"English", "en"}, {"한국어", "ko"}, {"Deutsch", "de"}, {"Español", "es"}, {"Français", "fr"},
-         {"简体中文", "zh-cn"}, {"繁體中文", "zh-tw"}, {"日本語", "ja"}, {"Português", "pt"}, {"Indonesia", "id"}}};
+    constexpr std::array<std::pair<const char*, const char*>, 10> languages{{{"English", "en"},
+                                                                             {"한국어", "ko"},
+                                                                             {"Deutsch", "de"},
+                                                                             {"Español", "es"},
+                                                                             {"Français", "fr"},
+                                                                             {"简体中文", "zh-cn"},
+                                                                             {"繁體中文", "zh-tw"},
+                                                                             {"日本語", "ja"},
+                                                                             {"Português", "pt"},
+                                                                             {"Indonesia", "id"}}};
     const auto popup = kit::popup(parent, "LanguageMenu", {1200, 1160}).onClose(gm, &OptionMenu::Close_Language);
     popup->setLocalPosition({0, 0, -100});
     gm.OBJ_LanguageMenu = popup;
@@ -140,7 +147,8 @@ void buildLanguageMenu(Object& parent, GameMnger& gm) {
         button.text(name).onClick([&gm, number] { gm.Set_Language(number); }).part<Label>().language = tag;
         button.part<Button>().greyWhenDisabled = false;
         const auto chosen = kit::selectionFrame(button);
-        button->add<kit::Redraw>(kit::Redraw::OnShow, [chosen, &gm, number] { chosen->setActive(gm.NUM_Language == number); });
+        button->add<kit::Redraw>(kit::Redraw::OnShow,
+                                 [chosen, &gm, number] { chosen->setActive(gm.NUM_Language == number); });
     }
 }
 
@@ -155,7 +163,8 @@ void buildOptions(const Layers& layers, GameMnger& gm) {
     addSettings(menu.frame(), gm);
     const auto links = addLobbyLinks(menu, gm);
 
-    const auto outside = kit::group(menu, "Outside", {0, 0}, menu->size).onClick(gm, &OptionMenu::Close_OptionBackground);
+    const auto outside =
+        kit::group(menu, "Outside", {0, 0}, menu->size).onClick(gm, &OptionMenu::Close_OptionBackground);
     outside->setLocalPosition({0, 0, 1});
     menu->add<kit::Redraw>(kit::Redraw::EveryStep, [menu, links, &gm] {
         const bool paused = gm.GS == GameState::Pause;
