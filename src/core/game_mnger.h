@@ -6,6 +6,8 @@
 #include "core/game_status.h"
 #include "core/lobby_startup.h"
 #include "core/reward_popups.h"
+#include "core/stage/bonus_missions.h"
+#include "core/stage/coin_ad_offer.h"
 #include "core/stage/continue_offer.h"
 #include "core/stage/pause_menu.h"
 #include "core/stage/play_hud.h"
@@ -14,6 +16,8 @@
 #include "core/stage/stage_card.h"
 #include "core/stage/stage_start.h"
 #include "core/stage/stage_victory.h"
+#include "core/stage/test_flight.h"
+#include "core/stage/way_home.h"
 #include "core/stage_map.h"
 #include "core/wallet.h"
 #include "daily/mission_counters.h"
@@ -63,6 +67,10 @@ class GameMnger final : public GameStatus,
                         public ContinueOffer,
                         public StageVictory,
                         public ResultScreen,
+                        public BonusMissions,
+                        public CoinAdOffer,
+                        public WayHome,
+                        public TestFlight,
                         public RunStats,
                         public BombAndSkill,
                         public PlaneHealth,

@@ -11,12 +11,10 @@ void buildBackgrounds(GameMnger& gm);
 void buildStageWorld(GameMnger& gm);
 void buildCraft(GameMnger& gm);
 
-void buildHud(const Layers& layers, GameMnger& gm);
 void buildLobby(const Layers& layers, GameMnger& gm);
 void buildMap(const Layers& layers, GameMnger& gm);
 void buildOptions(const Layers& layers, GameMnger& gm);
-void buildCard(const Layers& layers, GameMnger& gm);
-void buildResults(const Layers& layers, GameMnger& gm);
+void buildStageScreens(const Layers& layers, GameMnger& gm);
 void buildHangar(const Layers& layers, GameMnger& gm);
 void buildEconomy(const Layers& layers, GameMnger& gm);
 void buildDaily(const Layers& layers, GameMnger& gm);

@@ -26,6 +26,7 @@
 #include "services/fallback_ads.h"
 #include "services/leaderboard_manager.h"
 #include "services/social_mnger.h"
+#include "world/scenery/camera_moving.h"
 
 namespace scene {
 namespace {
@@ -35,6 +36,7 @@ GameMnger& addManagers(Object& host) {
     auto& gm = host.add<GameMnger>();
     gm.LocalMng = host.add<LocalizingMnger>();
     host.add<Vibration>();
+    host.add<CameraMoving>();
     gm.social = host.add<SocialMnger>();
     host.add<AdmobAdManager>();
     host.add<FallbackAdsInitializer>();
@@ -96,9 +98,7 @@ void buildMainScene(Scene& scene) {
     buildLobby(layers, gm);
     buildMap(layers, gm);
     buildOptions(layers, gm);
-    buildHud(layers, gm);
-    buildCard(layers, gm);
-    buildResults(layers, gm);
+    buildStageScreens(layers, gm);
     buildHangar(layers, gm);
     buildEconomy(layers, gm);
     buildDaily(layers, gm);

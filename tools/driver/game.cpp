@@ -119,6 +119,7 @@ Game& Game::step(int count) {
     for (int i = 0; i < count; ++i) {
         requireRunning();
         beforeStep.emit();
+        pilot.step();
         application->step();
     }
     return *this;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "driver/autopilot/autopilot.h"
 #include "driver/saves.h"
 #include "engine/engine.h"
 #include "platform/platform.h"
@@ -33,6 +34,8 @@ public:
     platform::Platform phone;
     /// Emitted before every step, also after a restart. Whatever plays by itself feeds input() from here.
     engine::Signal<> beforeStep;
+    /// Set `pilot.engaged`, and it plays every run.
+    Autopilot pilot;
 
     // Saved values, written and read as the game would.
 

@@ -6,6 +6,8 @@
 #include <ostream>
 #include <sstream>
 
+#include "driver/flight.h"
+
 namespace driver {
 namespace {
 
@@ -103,6 +105,15 @@ void dragCommand(ScriptLine& line) {
     line.game.drag(from, to, line.duration());
 }
 
+void flyCommand(ScriptLine& line) {
+    const auto whole = [&](int last) {
+        const int value = line.atEnd() ? 0 : line.parsed(parseInt, "a whole number");
+        if (value < 0 || value > last) throw Failure(fmt::format("{} is not from 0 to {}", value, last));
+        return value;
+    };
+    fly(line.game, {.level = whole(140), .difficulty = whole(2), .plane = whole(7), .drone = whole(7)});
+}
+
 using ScriptCommand = void (*)(ScriptLine&);
 
 const std::map<std::string, ScriptCommand> scriptCommands{
@@ -111,6 +122,9 @@ const std::map<std::string, ScriptCommand> scriptCommands{
     {"date", dateCommand},
     {"seed", [](ScriptLine& line) { line.game.seed(line.parsed(parseInt64, "a whole number")); }},
     {"offline", [](ScriptLine& line) { line.game.offline(line.onOrOff()); }},
+    {"autopilot", [](ScriptLine& line) { line.game.pilot.engaged = line.onOrOff(); }},
+    {"invulnerable", [](ScriptLine& line) { line.game.pilot.invulnerable = line.onOrOff(); }},
+    {"fly", flyCommand},
     {"boot", [](ScriptLine& line) { line.game.boot(); }},
     {"wait", [](ScriptLine& line) { line.game.wait(line.duration()); }},
     {"back", [](ScriptLine& line) { line.game.back(); }},

@@ -1,16 +1,31 @@
 #pragma once
 
+#include "core/stage/bonus_missions.h"
 #include "engine/engine.h"
 
-/// The result of a campaign stage, and the advert coins offered with it.
+class LevelSelect;
+
+/// The children of OBJ_ResultMenu. The stars and the button appear as the sequence reaches them.
+enum class ResultChild { Victory, Defeat, Stars, DoneButton };
+
+/// The result of a campaign stage or a plane stage, played out on its card.
 class ResultScreen : public virtual Component {
 public:
-    int NUM_minReward = 1000;
-    int NUM_CoinAdCount = 0;
-    int NUM_CoinAdMaxCount = 3;
     Ref<Object> OBJ_ResultMenu;
-    Ref<Object> OBJ_CoinAdBtn;
-    Ref<Object> OBJ_CoinAdPopup;
-    std::array<Ref<Object>, 5> Eff_missionClear;
     Ref<Label> TXT_earnedCoin;
+
+    Routine Go_Result(bool OK_Victory);
+
+    /// The map's button of the stage on the card.
+    LevelSelect& currentStageButton() const;
+
+private:
+    void openResult(bool won);
+    Routine playDefeat();
+    Routine playVictory();
+    void payRewards(BonusMissions::Winnings winnings);
+    Routine revealRewards();
+    void openRaidEntry();
+    void addStar(int stars);
+    void startNextGuide();
 };

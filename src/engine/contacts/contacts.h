@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/contacts/collider.h"
@@ -22,6 +23,9 @@ public:
     void add(Collider& collider);
     void remove(Collider& collider);
     void changeLayer(Collider& collider);
+
+    /// The live colliders of a layer, in no order.
+    std::span<Collider* const> on(Layer layer) const { return colliders_[layer.index()]; }
 
     void step(float delta);
 

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/engine.h"
+
+/// The road from a run back to the menus, and what every run hands to the long-term counters on the way.
+class WayHome : public virtual Component {
+public:
+    /// Ends the run and opens the screen that its mode returns to.
+    void Go_Home();
+    /// The same stage again. Without the energy for it the run is given up and the energy shop opens.
+    void Replay();
+
+    /// Takes the run off the screen and brings the menus back.
+    void leaveRun();
+    /// After a run in lent craft.
+    void returnOwnCraft();
+    void addLifetimeKills();
+    void DailyMissionResultCheck();
+    void restartLobbyTimers();
+
+private:
+    void openResultOfCountedRun();
+};
