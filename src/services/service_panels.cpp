@@ -15,7 +15,7 @@ void ServicePanels::Close_ConnectErrorMenu() {
 }
 
 void ServicePanels::Close_LoginPopup() {
-    GM->start<&SoundPlayback::SoundVolumeCtrl>(bgm::Lobby, 0.6F, 5);
+    GM->BgmPlay(bgm::Lobby, 0.6F, 5);
     GM->OK_backLock = false;
     OBJ_LoginMenu->hide();
     OBJ_LoadingMenu->hide();
