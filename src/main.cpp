@@ -14,7 +14,7 @@ int main() {
         engine::App application;
         application.random = engine::Random(std::random_device{}());
         scene::launch(application, phone);
-        return engine::runInWindow(application, "Vantrell");
+        return engine::runInWindow(application, "Vantrell", "icons/plane");
     } catch (const std::exception& error) {
         std::cerr << "vantrell: " << error.what() << '\n';
         return EXIT_FAILURE;
