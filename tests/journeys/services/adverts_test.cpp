@@ -73,7 +73,7 @@ TEST_F(AdvertJourney, TheFirstPurchaseRemovesBannersAndTheAppOpenAdvertForGood) 
 }
 
 TEST_F(AdvertJourney, TheBootWaitsForNoAdvertBeforeTheFirstStageOrInTheVipEdition) {
-    game.launch().waitFor("LoginMenu", 1.5F).quit();
+    game.launch().waitFor("SignInMenu", 1.5F).quit();
 
     game.phone.device.appId = platform::settings::vipAppId;
     game.load(Save::Early).launch().waitFor("Options", 1.5F).step(3);

@@ -34,7 +34,7 @@ TEST_F(CloudSaveJourney, AWipedGameComesBackWholeAtFirstRun) {
     game.tap("CloudSave").waitFor("SaveComplete", 1).quit();
 
     game.phone.prefs.deleteAll();
-    game.boot().tap("LoginMenu/SignIn");
+    game.boot().tap("SignInMenu/SignIn");
     const Ref<Object> oldScene = gm().object();
     game.waitUntil([&] { return game.savedInt("139") == 3; }, 1);
     const cloud::Values after = savedValues();
@@ -50,12 +50,12 @@ TEST_F(CloudSaveJourney, TheReloadedSceneStartsFromTheRestoredValues) {
     game.tap("CloudSave").waitFor("SaveComplete", 1).quit();
 
     game.phone.prefs.deleteAll();
-    game.boot().tap("LoginMenu/SignIn").waitUntil([&] { return game.savedInt("energy") == 40; }, 1);
+    game.boot().tap("SignInMenu/SignIn").waitUntil([&] { return game.savedInt("energy") == 40; }, 1);
     game.set("energy", 99);  // as the old scene's recharge might
     game.waitUntil([&] { return gm().NUM_lastClearLevel == 140; }, 1).step(2);
     EXPECT_EQ(gm().NUM_gem, 9000);
     EXPECT_EQ(gm().NUM_energy, 40);
-    EXPECT_FALSE(game.shown("LoginMenu"));
+    EXPECT_FALSE(game.shown("SignInMenu"));
     EXPECT_TRUE(gm().OBJ_LogOutBtn->activeSelf());
 }
 

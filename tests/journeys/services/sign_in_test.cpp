@@ -9,12 +9,12 @@ protected:
 };
 
 TEST_F(SignInJourney, TheFirstRunWaitsForAConnectionAndFallsBackToAGuest) {
-    game.offline().boot().tap("LoginMenu/SignIn").tap("ConnectError/OK");
-    EXPECT_TRUE(game.shown("LoginMenu") && gm().OK_backLock);
+    game.offline().boot().tap("SignInMenu/SignIn").tap("ConnectError/OK");
+    EXPECT_TRUE(game.shown("SignInMenu") && gm().OK_backLock);
 
     services.failing.signIn = true;
-    game.offline(false).tap("LoginMenu/SignIn").wait(1.2F);
-    EXPECT_FALSE(game.shown("LoginMenu") || game.shown("LoadingMenu"));
+    game.offline(false).tap("SignInMenu/SignIn").wait(1.2F);
+    EXPECT_FALSE(game.shown("SignInMenu") || game.shown("LoadingMenu"));
     EXPECT_TRUE(game.phone.prefs.hasKey("GooglePlayLogin"));
     EXPECT_EQ(game.phone.authentication.user, User::Guest);
 }

@@ -10,7 +10,7 @@ TEST_F(SystemScreens, NoticesHoldTheBootUntilEachHasBeenRead) {
     EXPECT_EQ(game.text("Notice/File"), "/saves/old");
     game.tap("Notice/OK");
     EXPECT_EQ(game.text("Notice/File"), "/saves/new");
-    game.back().waitFor("LoginMenu", 3);
+    game.back().waitFor("SignInMenu", 3);
 }
 
 TEST_F(SystemScreens, TheStoreAsksBeforeItSells) {
