@@ -36,7 +36,8 @@ saved missing
     EXPECT_THAT(output, testing::StartsWith("GS=Exit\nlabel "));
     EXPECT_THAT(output, HasSubstr("\"77\"\n"));
     EXPECT_THAT(output, HasSubstr(" (covered)\n"));
-    EXPECT_THAT(output, testing::EndsWith("gem=77\nnote=two words\nControlSensitivity=1.5\nAttend_Date=2026-01-31\nmissing=\n"));
+    EXPECT_THAT(output, testing::EndsWith(
+                            "gem=77\nnote=two words\nControlSensitivity=1.5\nAttend_Date=2026-01-31\nmissing=\n"));
 }
 
 TEST_F(Script, NamesTheLineThatFails) {
@@ -48,7 +49,8 @@ TEST_F(Script, NamesTheLineThatFails) {
         {"date 2025-02-30T00:00:00", "expected YYYY-MM-DD"},
         {"wait -1", "not a time to wait"},
         {"back", "the game is not running"},
-        {"load early\nboot\ntap AccountMenu/CloudSave", "line 3 (tap AccountMenu/CloudSave): AccountMenu/CloudSave is not shown"},
+        {"load early\nboot\ntap AccountMenu/CloudSave",
+         "line 3 (tap AccountMenu/CloudSave): AccountMenu/CloudSave is not shown"},
         {"back\ntap Options", "Options is covered"}};
     for (const auto& [script, message] : cases) {
         EXPECT_THAT([&] { run(script); }, testing::ThrowsMessage<driver::Failure>(HasSubstr(message)));

@@ -30,10 +30,10 @@ protected:
 // Saved games are read by position, so a value that moves breaks every one of them.
 TEST_F(CloudDocument, EveryValueKeepsItsPosition) {
     const std::pair<std::size_t, const char*> landmarks[] = {
-        {0, "beginnerTime"}, {7, "ControlSensitivity"}, {40, "playerGrade3"}, {76, "droneGrade8"}, {93, "1"},
-        {156, "Attend_NextDay"}, {204, "Raid_BossDamage"}, {209, "energy"}, {293, "81"}, {383, "PlaneStage_Mission4"},
-        {405, "Premium_day"}, {475, "Cooltime_FreeGem"}, {521, "PayUser"}, {578, "heroPackTime"},
-        {586, "Infinity_ResetDay"}, {634, "NewYear_Pack"}};
+        {0, "beginnerTime"}, {7, "ControlSensitivity"},    {40, "playerGrade3"},       {76, "droneGrade8"},
+        {93, "1"},           {156, "Attend_NextDay"},      {204, "Raid_BossDamage"},   {209, "energy"},
+        {293, "81"},         {383, "PlaneStage_Mission4"}, {405, "Premium_day"},       {475, "Cooltime_FreeGem"},
+        {521, "PayUser"},    {578, "heroPackTime"},        {586, "Infinity_ResetDay"}, {634, "NewYear_Pack"}};
     for (const auto& [position, key] : landmarks) EXPECT_EQ(fields().at(position).key, key);
 
     std::set<std::string> keys;
@@ -46,7 +46,8 @@ TEST_F(CloudDocument, EveryValueKeepsItsPosition) {
 TEST_F(CloudDocument, ADeviceThatSavedNothingWritesTheStartingValues) {
     const std::string text = document();
     EXPECT_THAT(text, testing::StartsWith(R"(<ROOT><Save beginnerTime="03/12/2025 18:30:00" coin="0")"));
-    EXPECT_THAT(text, HasSubstr(R"(playerGrade1="0" playerGrade2="0" playerGrade3="1" playerGrade4="1" playerGrade5="2")"));
+    EXPECT_THAT(text,
+                HasSubstr(R"(playerGrade1="0" playerGrade2="0" playerGrade3="1" playerGrade4="1" playerGrade5="2")"));
     EXPECT_THAT(text, HasSubstr(R"(droneGrade6="2" droneGrade7="3" droneGrade8="3")"));
     EXPECT_THAT(text, HasSubstr(R"(playerGradePlus8="0")"));
     EXPECT_THAT(text, HasSubstr(R"(Level90="0")"));

@@ -10,7 +10,7 @@
 /// Reads the running application's screen as a player would.
 namespace driver {
 
-/// The shown objects whose path ends in `name`, such as "Start" or "Lobby/Start"; the overlay's come first.
+/// The shown objects whose path ends in `name`, such as "Start" or "LobbyMenu/Start"; the overlay's come first.
 /// When there is none, levels may be left out: "Exit/Quit" then finds ".../Exit/Panel/Quit".
 std::vector<Object*> findShown(std::string_view name);
 

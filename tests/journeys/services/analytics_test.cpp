@@ -37,10 +37,13 @@ TEST_F(AnalyticsEvents, AStartTellsOfTheStageTheCraftAndThePlayersDay) {
 TEST_F(AnalyticsEvents, OnlyAFailureIsReportedOutsideTheCampaign) {
     play(7, 2);
     EXPECT_EQ(sent(&SocialMnger::Event_StageComplete), R"x(Game_Complete level_name_hard="Stage(hard)_7")x");
-    EXPECT_EQ(sent(&SocialMnger::Event_Continue, 2), R"x(Game_Continue level_name="Stage(hard)_7" ContinueChoice="Continue_Gem2")x");
+    EXPECT_EQ(sent(&SocialMnger::Event_Continue, 2),
+              R"x(Game_Continue level_name="Stage(hard)_7" ContinueChoice="Continue_Gem2")x");
     for (bool* mode : {&gm().OK_testPlay, &gm().OK_challengeMode, &gm().OK_raid, &gm().OK_weeklyBoss}) {
         *mode = true;
-        EXPECT_EQ(sent(&SocialMnger::Event_LevelStart) + sent(&SocialMnger::Event_StageComplete) + sent(&SocialMnger::Event_Continue, 0), "");
+        EXPECT_EQ(sent(&SocialMnger::Event_LevelStart) + sent(&SocialMnger::Event_StageComplete) +
+                      sent(&SocialMnger::Event_Continue, 0),
+                  "");
         EXPECT_NE(sent(&SocialMnger::Event_StageFail), "");
         *mode = false;
     }
@@ -56,7 +59,8 @@ TEST_F(AnalyticsEvents, TheEndsOfEachTableAreReportedAndWhatLiesBeyondIsNot) {
     const std::pair<std::string, const char*> cases[] = {
         {sent(&S::Event_WatchRewardAd, 1, "net"), ""},
         {sent(&S::Event_WatchRewardAd, 11, "net"), R"(Watch_RewardAd AdName="" 제공된광고="net")"},
-        {sent(&S::Event_WatchRewardAd, 12, "net"), R"(Watch_RewardAd AdName="Reward_CoinX2" CoinX2_LevelName="Stage_9" 제공된광고="net")"},
+        {sent(&S::Event_WatchRewardAd, 12, "net"),
+         R"(Watch_RewardAd AdName="Reward_CoinX2" CoinX2_LevelName="Stage_9" 제공된광고="net")"},
         {sent(&S::Event_WatchRewardAd, 13, "net"), ""},
         {sent(&S::Event_inAppDate, 11), R"(in_app_date FirstBuyReward="Stage_12")"},
         {sent(&S::Event_inAppDate, -1), ""},

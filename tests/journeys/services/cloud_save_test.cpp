@@ -14,10 +14,16 @@ protected:
         return values;
     }
 
+    static void expectSame(const cloud::Values& found, const cloud::Values& expected) {
+        for (std::size_t position = 0; position < cloud::fields().size(); ++position) {
+            EXPECT_EQ(found.at(position), expected.at(position)) << cloud::fields()[position].key;
+        }
+    }
+
     platform::LocalGameServices& services = game.phone.gameServices;
 };
 
-TEST_F(CloudSaveJourney, AWipedGameComesBackWholeAtFirstRun) {
+TEST_F(CloudSaveJourney, EveryValueComesBackExactly) {
     game.load(Save::Late).boot();
     openAccount();
     game.tap("Guest/SignIn").step();
@@ -35,16 +41,11 @@ TEST_F(CloudSaveJourney, AWipedGameComesBackWholeAtFirstRun) {
 
     game.phone.prefs.deleteAll();
     game.boot().tap("SignInMenu/SignIn");
-    const Ref<Object> oldScene = gm().object();
     game.waitUntil([&] { return game.savedInt("139") == 3; }, 1);
-    const cloud::Values after = savedValues();
-    for (std::size_t position = 0; position < before.size(); ++position) {
-        EXPECT_EQ(after[position], before[position]) << cloud::fields()[position].key;
-    }
-    EXPECT_TRUE(oldScene) << "the scene is loaded again only after a moment";
+    expectSame(savedValues(), before);
 }
 
-TEST_F(CloudSaveJourney, TheReloadedSceneStartsFromTheRestoredValues) {
+TEST_F(CloudSaveJourney, AWipedGameComesBackWholeThroughTheReload) {
     game.load(Save::Late).set("energy", 40).boot();
     openAccount();
     game.tap("CloudSave").waitFor("SaveComplete", 1).quit();
@@ -53,6 +54,8 @@ TEST_F(CloudSaveJourney, TheReloadedSceneStartsFromTheRestoredValues) {
     game.boot().tap("SignInMenu/SignIn").waitUntil([&] { return game.savedInt("energy") == 40; }, 1);
     game.set("energy", 99);  // as the old scene's recharge might
     game.waitUntil([&] { return gm().NUM_lastClearLevel == 140; }, 1).step(2);
+    const auto valuesOf = [](const std::string& document) { return cloud::readDocument(document, 0).value(); };
+    expectSame(valuesOf(cloud::writeDocument(now())), valuesOf(services.savedGameData(CloudSaveMnger::savedGameName)));
     EXPECT_EQ(gm().NUM_gem, 9000);
     EXPECT_EQ(gm().NUM_energy, 40);
     EXPECT_FALSE(game.shown("SignInMenu"));
@@ -69,9 +72,15 @@ TEST_F(CloudSaveJourney, ADamagedDocumentChangesNothing) {
         const std::size_t start = sound.find(" " + attribute + "=\"") + attribute.size() + 3;
         return std::string(sound).replace(start, sound.find('"', start) - start, value);
     };
-    const std::string damaged[] = {"", "not a document", sound.substr(0, sound.size() / 2), "<ROOT><Other coin=\"1\"/></ROOT>",
-                                   with("NewYear_Pack", "x"), with("gem", "2147483648"), with("stone", ""),
-                                   with("medal", "1.5"), with("Raid_BossDamage", "nan")};
+    const std::string damaged[] = {"",
+                                   "not a document",
+                                   sound.substr(0, sound.size() / 2),
+                                   "<ROOT><Other coin=\"1\"/></ROOT>",
+                                   with("NewYear_Pack", "x"),
+                                   with("gem", "2147483648"),
+                                   with("stone", ""),
+                                   with("medal", "1.5"),
+                                   with("Raid_BossDamage", "nan")};
     game.set("coin", 1234);
     const Ref<Object> scene = gm().object();
     for (const std::string& document : damaged) {

@@ -50,7 +50,8 @@ TEST_F(LinksJourney, TheOptionsBadgeGoesOnceVideosAndAccountWereBothVisited) {
 
     game.tap("OptionMenu/Account").back();
     EXPECT_EQ(game.savedInt("Tutorial"), 3);
-    for (const int badge : {Alarm::Options, Alarm::Account, Alarm::Videos}) EXPECT_FALSE(gm().OBJ_Alarm[badge]->activeSelf());
+    for (const int badge : {Alarm::Options, Alarm::Account, Alarm::Videos})
+        EXPECT_FALSE(gm().OBJ_Alarm[badge]->activeSelf());
 
     game.phone.device.opensLinks = false;
     gm().Go_Moregame();

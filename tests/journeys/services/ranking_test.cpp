@@ -7,7 +7,8 @@ protected:
     void addRivals(int count, std::int64_t topValue) {
         for (int rival = 0; rival < count; ++rival) {
             const std::string name = formatText("Rival {0}", rival + 1);
-            services.putScore(GameServiceIds::leaderboard_leaderboard, {name, name}, FlaggedScore{topValue - rival, 7}.encode());
+            services.putScore(GameServiceIds::leaderboard_leaderboard, {name, name},
+                              FlaggedScore{topValue - rival, 7}.encode());
         }
     }
     void signInWithFlag(int flag) {

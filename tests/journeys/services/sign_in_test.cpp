@@ -41,8 +41,8 @@ TEST_F(SignInJourney, TheAchievementsListCatchesUpWithWhatWasEarnedSignedOut) {
 
     game.tap("AccountMenu/Achievements").waitFor("Achievements/Progress", 1);
     EXPECT_EQ(game.text("Achievements/Progress"), "8 / 34");
-    for (const char* id : {Ids::achievement_tutorial, Ids::achievement_stage_30_clear, Ids::achievement_goddess_of_the_moon,
-                           Ids::achievement_unlocked_pegasus}) {
+    for (const char* id : {Ids::achievement_tutorial, Ids::achievement_stage_30_clear,
+                           Ids::achievement_goddess_of_the_moon, Ids::achievement_unlocked_pegasus}) {
         EXPECT_TRUE(services.isUnlocked(id)) << id;
     }
     game.back();

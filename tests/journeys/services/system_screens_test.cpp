@@ -16,7 +16,8 @@ TEST_F(SystemScreens, NoticesHoldTheBootUntilEachHasBeenRead) {
 TEST_F(SystemScreens, TheStoreAsksBeforeItSells) {
     game.load(Save::Early).boot();
     int sold = 0;
-    platform::store().initialize({{"pack", platform::Product::Kind::OneTime, "$4.99"}}, {.completed = [&](const auto&) { ++sold; }});
+    platform::store().initialize({{"pack", platform::Product::Kind::OneTime, "$4.99"}},
+                                 {.completed = [&](const auto&) { ++sold; }});
     const auto buy = [&]() -> driver::Game& {
         platform::store().purchase("pack", "Pack");
         return game.step();

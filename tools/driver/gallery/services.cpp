@@ -26,14 +26,15 @@ const Tour rankingTour("ranking", Save::Middle, [](Guide& game) {
 });
 
 const Tour ratingTour("rating", Save::Middle, [](Guide& game) {
-    game.set("review", 0).boot().tap("Lobby/Start").waitFor("Rating", 3);
+    game.set("review", 0).boot().tap("LobbyMenu/Start").waitFor("Rating", 3);
     game.tap(game.find("Rating/Stars").child(3));
     game.show("popup");
 });
 
 // What the platform draws over the game.
 const Tour systemTour("system", Save::Middle, [](Guide& game) {
-    game.phone.notices.push_back({platform::Notice::Kind::SaveDamaged, "/home/pilot/.local/share/vantrell/preferences.db.damaged-1"});
+    game.phone.notices.push_back(
+        {platform::Notice::Kind::SaveDamaged, "/home/pilot/.local/share/vantrell/preferences.db.damaged-1"});
     game.launch();
     game.show("notice").tap("Notice/OK").waitFor("Advert");
     game.show("app-open").tap("Advert/Continue").waitFor("Options").back();
@@ -48,7 +49,7 @@ const Tour systemTour("system", Save::Middle, [](Guide& game) {
 
     game.gm().get<AdmobAdManager>().ShowBanner();
     platform::store().initialize({{"gems", platform::Product::Kind::Consumable, "$4.99"}}, {});
-    platform::store().purchase("gems", "260");
+    platform::store().purchase("gems", "260 gems");
     game.show("store");
 });
 

@@ -1,6 +1,7 @@
 #include "core/game_mnger.h"
 #include "frontend/vibration.h"
 #include "frontend/widgets/settings_menu.h"
+#include "platform/settings.h"
 #include "scene/features.h"
 #include "scene/kit/kit.h"
 #include "scene/kit/redraw.h"
@@ -162,6 +163,8 @@ void buildOptions(const Layers& layers, GameMnger& gm) {
     menu.title().at(Vec2(menu.title()->localPosition()) + lift);
     addSettings(menu.frame(), gm);
     const auto links = addLobbyLinks(menu, gm);
+    kit::label(menu, "Version", {0, -1000}, {600, 60}, kit::Caption)
+        .text(formatText("v{0}", platform::settings::version));
 
     const auto outside =
         kit::group(menu, "Outside", {0, 0}, menu->size).onClick(gm, &OptionMenu::Close_OptionBackground);

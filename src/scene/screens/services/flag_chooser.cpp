@@ -36,10 +36,10 @@ void buildFlagChooser(Object& layer, GameMnger& gm) {
     const auto flags = kit::scroll(well, "List", {0, 0}, {1340, 1880}, grid.size() + Vec2{0, 30}).child(0);
     boards.OBJ_FlagGroup = flags;
     for (int flag = 0; flag < grid.count; ++flag) {
-        kit::image(flags, formatText("Flag{0}", flag), "flags/" + flagName(flag), grid[flag], {208, 156})
+        kit::image(flags, formatText("Flag{0}", flag), "flags/" + flagName(flag), grid[flag], {248, 186})
             .onClick([&boards, flag] { boards.SelectFlag(flag); });
     }
-    const auto marker = kit::selectionFrame(flags.child(0)).show();
+    const auto marker = kit::panel(flags.child(0), "Selected", {0, 0}, {284, 224}, kit::Selection);
     kit::icon(marker, "icons/tick", {88, -56}, 96);
     boards.OBJ_selectIcon = marker;
 

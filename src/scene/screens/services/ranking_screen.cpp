@@ -15,7 +15,7 @@ Object& rankRow(Object& list, int number, Vec2 at, bool numbered) {
     const auto place =
         kit::panel(list, formatText("Place{0}", number), at, rankRowSize, kit::Row).tint(Color::white.withAlpha(0.35F));
     const auto row = kit::panel(place, "Row", {0, 0}, rankRowSize, kit::Row).hide();
-    kit::image(row, "Flag", {}, {-400, 0}, {112, 84});
+    kit::image(row, "Flag", {}, {-400, 0}, {140, 105});
     kit::label(row, "Rank", {-550, 0}, {150, 90});
     kit::label(row, "Name", {-30, 0}, {560, 90}).left();
     kit::label(row, "Score", {440, 0}, {340, 90}, kit::Value).right();
@@ -50,7 +50,7 @@ void podium(Object& parent, Refs<Object>& rows) {
         kit::icon(block, step.crown, {0, step.height / 2}, 170);
         kit::icon(block, "icons/account", {0, 50}, 130).tint(kit::colors::night.withAlpha(0.4F));
         const auto row = kit::group(kit::group(block, "Holder").hide(), "Row");
-        kit::image(row, "Flag", {}, {0, 50}, {176, 132});
+        kit::image(row, "Flag", {}, {0, 50}, {216, 162});
         kit::group(row, "Rank");
         kit::label(row, "Name", {0, -66}, {390, 76});
         kit::label(row, "Score", {0, -142}, {390, 76}, {60});

@@ -7,7 +7,7 @@ namespace scene {
 namespace {
 
 void loadingPanel(Object& layer, GameMnger& gm) {
-    const auto cover = kit::cover(layer, "LoadingMenu", 0.7F);
+    const auto cover = kit::cover(layer, "LoadingMenu", 0.88F);
     gm.OBJ_LoadingMenu = cover;
     kit::glow(cover, {0, 80}, 620);
     kit::spin(kit::image(cover, "Dial", "ui/dial", {0, 80}, {460, 460}), 2.5F);
@@ -26,7 +26,7 @@ void connectionError(Object& layer, GameMnger& gm) {
 }
 
 void advertToast(Object& layer, GameMnger& gm) {
-    const auto toast = kit::group(kit::group(layer, "ToastAnchor", {0, -700}), "Toast").hide();
+    const auto toast = kit::group(kit::group(layer, "ToastAnchor", {0, 820}), "Toast").hide();
     gm.get<AdmobAdManager>().OBJ_ToastUi = toast;
     kit::icon(kit::panel(toast, "Panel", {0, 0}, {1300, 200}), "icons/no_advert", {-540, 0}, 140);
     kit::label(toast, "Message", {80, 0}, {1040, 170});

@@ -7,6 +7,6 @@ void scene::buildServices(const Layers& layers, GameMnger& gm) {
     buildVideoList(layers.screens, gm);
     buildScoreInfo(layers.dialogs, gm);
     buildRatingPopup(layers.dialogs, gm);
-    buildAccountMenu(layers.dialogs, gm);
+    buildAccountMenu(layers.dialogs.add("OverOptions", Vec3{0, 0, -90}), gm);
     buildServicePanels(layers.overlays, gm);
 }

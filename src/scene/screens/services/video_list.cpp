@@ -17,7 +17,7 @@ void videoCard(Object& page, Vec2 at, int video, GameMnger& gm) {
     still->add<engine::Clip>();
     kit::image(still, "Place", formatText("backgrounds/{0}_1", places.at(video)), {0, 0}, {700, 640});
     kit::image(still, "Plane", formatText("planes/plane{0}", video + 1), {-90, -10}, {340, 340}).turned(-25);
-    kit::icon(kit::panel(card, "Play", {190, 50}, {150, 112}, kit::Danger.skin), "icons/play", {4, 6}, 70);
+    kit::icon(kit::panel(card, "Play", {190, 50}, {140, 140}, kit::Round), "icons/play", {6, 0}, 70);
     followText(kit::label(card, "Caption", {0, -175}, {600, 96}).part<Label>(),
                [&gm, video] { return formatText(tr("online.videoCaption"), gm.LocalMng->STR_playerName[video]); });
 }
