@@ -23,6 +23,8 @@ void Player::ContactCheck(Collider& other) {
         touchSaw();
     } else if (layer == layers::Rocket || layer == layers::RocketLaser) {
         touchRocket(touched);
+    } else if (layer == layers::EnemyFlame) {
+        FlameDamageCheck();
     }
 }
 

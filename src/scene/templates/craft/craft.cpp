@@ -4,6 +4,7 @@
 
 #include "core/game_mnger.h"
 #include "scene/features.h"
+#include "scene/sounds.h"
 #include "scene/templates/craft/catalogue.h"
 #include "scene/templates/craft/flying_craft.h"
 #include "scene/templates/craft/pyrotechnics.h"
@@ -62,6 +63,8 @@ void buildPlaneEffects(GameMnger& gm, Object& parent) {
                                         .from = healLight,
                                         .to = healLight.withAlpha(0),
                                         .blend = Blend::Normal}}));
+    soundWhenShown(*gm.Eff_shieldOn, "shield_on");
+    soundWhenShown(*gm.Eff_HpItem, "heal");
     gm.Eff_bombGet = place(burst(0.8F, {shockwave(fireLight, 4.4F, 0.5F), sparks(fireLight, 16, 2),
                                         swell("items/bomb", Color::white, 1, 2.8F, 0.6F)}));
 }

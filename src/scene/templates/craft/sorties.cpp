@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "scene/sounds.h"
 #include "scene/templates/craft/catalogue.h"
 #include "scene/templates/craft/pyrotechnics.h"
 #include "world/enemies/enemy_move.h"
@@ -19,7 +20,9 @@ constexpr Vec2 wholeScreen{6, 10};
 
 /// Light, shockwaves and sparks across the whole screen, `delay` seconds after the object is shown.
 void addDetonation(Object& parent, Color light, float delay) {
-    emit(parent.add("Detonation", screenMiddle), blastOrder + 1,
+    Object& detonation = parent.add("Detonation", screenMiddle);
+    soundWhenShown(detonation, "bomb", delay);
+    emit(detonation, blastOrder + 1,
          {swell("effects/glow", Color::white, 50, 70, 0.35F, delay), swell("auras/rays", light, 14, 40, 0.7F, delay),
           shockwave(Color::white, 30, 0.45F, delay), shockwave(light, 28, 0.7F, delay + 0.1F),
           sparks(light, 90, 11, delay)});
