@@ -57,19 +57,33 @@ Object& addPowerAura(Object& plane, Color light) {
     return aura;
 }
 
-void addFlameThrower(Object& plane) {
-    constexpr float reach = 7;
-    Object& nozzle = plane.add("FlameThrower", {0, 0.75F, 0});
-    auto& thrower = nozzle.add<PlayerSkill07_FireFlame>();
-    thrower.AS_Frie = nozzle.add<AudioSource>("sounds/flame", 0.7F);
+/// Gives a plane a weapon that burns what is ahead of it at intervals. The caller dresses the returned jet.
+Object& addBurner(Object& plane, Vec2 reach, const char* sound) {
+    Object& nozzle = plane.add("Burner", {0, 0.7F, 0});
+    auto& burner = nozzle.add<PlayerSkill07_FireFlame>();
+    burner.AS_Frie = nozzle.add<AudioSource>(sound, 0.6F);
 
-    Object& jet = nozzle.add("Jet");
-    jet.add<Sprite>("weapons/flame_jet", order::PlayerShot + 1).offset = {0, reach / 2};
-    jet.add<Animator>(Animation{"Burn", 2.2F, [](Object& self, float share) {
-                                    const float strength = eased(Ease::OutCubic, share * 10);
-                                    self.setLocalScale({strength * (1 + 0.08F * std::sin(share * 150)), strength, 1});
-                                    self.appearance.alpha = clamp01(10 * (1 - share));
-                                }});
+    // The zone starts out shown but harmless, so that its timer is ready for the first burst.
+    Object& zone = nozzle.add("Reach");
+    zone.setLayer(layers::PlayerSkill);
+    zone.add<Collider>(reach).offset = {0, reach.y / 2};
+    zone.add<PlayerSkill07_FireFlameDamage>().OK_damage = false;
+    burner.OBJ_damageColider = zone;
+
+    const auto flare = [](Object& jet, float share) {
+        const float strength = eased(Ease::OutCubic, share * 10);
+        jet.setLocalScale({strength * (1 + 0.08F * std::sin(share * 150)), strength, 1});
+        jet.appearance.alpha = clamp01(10 * (1 - share));
+    };
+    burner.OBJ_FireEffect = nozzle.add("Jet");
+    burner.OBJ_FireEffect->add<Animator>(Animation{"Burn", 2.2F, flare});
+    return *burner.OBJ_FireEffect;
+}
+
+void addFlameThrower(Object& plane) {
+    constexpr Vec2 reach{2, 7};
+    Object& jet = addBurner(plane, reach, "sounds/flame");
+    jet.add<Sprite>("weapons/flame_jet", order::PlayerShot + 1).offset = {0, reach.y / 2};
     emit(jet, order::PlayerShot + 2,
          {{.picture = "effects/fire",
            .count = 40,
@@ -81,14 +95,17 @@ void addFlameThrower(Object& plane) {
            .growth = 6,
            .spin = {-200, 200},
            .from = Color::white.withAlpha(0.8F)}});
-    thrower.OBJ_FireEffect = jet;
+}
 
-    // The zone starts out shown but harmless, so that its timer is ready for the first burst.
-    Object& zone = nozzle.add("Reach");
-    zone.setLayer(layers::PlayerSkill);
-    zone.add<Collider>(Vec2{2, reach}).offset = {0, reach / 2};
-    zone.add<PlayerSkill07_FireFlameDamage>().OK_damage = false;
-    thrower.OBJ_damageColider = zone;
+void addLightBlade(Object& plane, Color light) {
+    constexpr Vec2 reach{0.8F, 9};
+    Object& jet = addBurner(plane, reach, "sounds/laser");
+    auto& blade = jet.add<Sprite>("weapons/light_blade", order::PlayerShot + 1);
+    blade.size = {1.5F, reach.y};
+    blade.offset = {0, reach.y / 2};
+    Emission root = swell("effects/flash", light, 2.6F, 1.6F, 0.15F);
+    root.loop = true;
+    emit(jet, order::PlayerShot + 2, {root});
 }
 
 void armPlane(Player& player, int plane) {
@@ -112,6 +129,7 @@ void armPlane(Player& player, int plane) {
                      shockwave(design.light, 36, 0.7F), sparks(design.light, 40, 7)}),
         self);
     if (plane == planes::Phoenix) addFlameThrower(self);
+    if (plane == planes::Zenith) addLightBlade(self, design.light);
 }
 
 }  // namespace

@@ -124,6 +124,7 @@ void firebird(Object& self, Color light) {
 
 void star(Object& self, Color light) {
     constexpr float radius = 3.6F;
+    grow(self, 0.1F, 1, 0.5F);  // first, because it ends the tweens that it finds
     skill<PlayerSkill08>(self, "Star", light).OBJ_FireShield = [radius](Object& shield) {
         shield.setLayer(layers::FireShield);
         shield.add<Collider>(radius);
@@ -151,7 +152,6 @@ void star(Object& self, Color light) {
            .speed = {3, 6},
            .size = {0.3F, 0.7F},
            .growth = 0.3F}});
-    grow(self, 0.1F, 1, 0.5F);
 }
 
 }  // namespace

@@ -1,0 +1,112 @@
+#include "player/empty_sky.h"
+#include "player/planes.h"
+
+namespace {
+
+class EveryCraft : public EmptySky, public testing::WithParamInterface<int> {};
+
+TEST_P(EveryCraft, EachWeaponHurtsAndEndsCleanly) {
+    takeOff(GetParam(), GetParam(), planes::ultimatePerkGrade);
+    const Enemy& target = addTarget();
+    const float attack = gm().NUM_playerAtk;
+    gm().NUM_playerExtraAtk = 0;
+
+    gm().NUM_playerAtk = 0;
+    EXPECT_GT(damageIn(target, 3), 0) << "drone missiles";
+    gm().NUM_playerAtk = attack;
+    gm().NUM_playerAtkMissile = 0;
+
+    const float mainFire = damageIn(target, 4);
+    EXPECT_GT(mainFire, 4 * 35 * attack);
+
+    meet(layers::ItemPow);
+    game.wait(0.8F);
+    EXPECT_GT(damageIn(target, 4), mainFire * 1.05F) << "power fire";
+    game.wait(1);
+
+    game.tap(gm().BTN_skill->object());
+    EXPECT_GT(damageIn(target, 4), mainFire + 25 * attack) << "ultimate";
+    game.wait(12);
+    EXPECT_NEAR(damageIn(target, 4), mainFire, mainFire * 0.06F) << "main fire again";
+
+    plane().PlayerShotStop();
+    game.wait(1.5F).tap(gm().BTN_bomb->object());
+    EXPECT_TRUE(plane().OK_shield);
+    EXPECT_NEAR(damageIn(target, 8), attack * gm().NUM_bombDamage, 0.2) << "bomb";
+
+    EXPECT_EQ(timeScale(), 1);
+    EXPECT_EQ(gm().NUM_playerAtk, attack);
+    EXPECT_FALSE(plane().OK_shield || plane().OK_SkillFire || plane().OK_PowerupShot);
+    for (const Object* effect : gm().Eff_playerBomb) EXPECT_FALSE(effect->active()) << effect->name;
+    for (const auto& shot : gm().OBJ_TempBulletGroup->children()) EXPECT_FALSE(shot->active()) << shot->name;
+    EXPECT_FALSE(gm().Eff_shieldOn->active() || gm().OBJ_ScreenEff->active());
+}
+
+INSTANTIATE_TEST_SUITE_P(Weapons, EveryCraft, testing::Range(0, 8));
+
+class Weapons : public EmptySky {};
+
+TEST_F(Weapons, OverlappingPowerUpsAndUltimatesNeverDoubleTheFire) {
+    takeOff(planes::Nocturne);
+    const Enemy& target = addTarget();
+    gm().NUM_playerAtkMissile = 0;
+    game.wait(1);
+    const float mainFire = damageIn(target, 2);
+
+    for (const std::string_view order : {"pp", "pu", "up", "uu", "pup"}) {
+        for (const char next : order) {
+            next == 'p' ? plane().PowerupShotStart() : plane().UltimateShotStart();
+            game.wait(3);
+        }
+        game.wait(3);
+        EXPECT_NEAR(damageIn(target, 2), mainFire, mainFire * 0.06F) << order;
+    }
+
+    plane().PowerupShotStart();
+    plane().PlayerShotStop();
+    game.wait(1);
+    EXPECT_EQ(damageIn(target, 6), 0);
+}
+
+TEST_F(Weapons, APowerUpDuringAnUltimateLetsARevivalRunOut) {
+    takeOff(planes::Nocturne, 0, planes::revivalGrade);
+    plane().UltimateShotStart();
+    meet(layers::Rocket);
+    ASSERT_TRUE(plane().OK_shield && timeScale() < 1);
+    meet(layers::ItemPow);
+    EXPECT_FALSE(plane().OK_SkillFire);
+    game.wait(4);
+    EXPECT_FALSE(plane().OK_shield);
+    EXPECT_EQ(timeScale(), 1);
+}
+
+TEST_F(Weapons, TheFlameBurnsTenTimesASecondAndRespectsShields) {
+    takeOff(planes::Phoenix);
+    plane().PlayerShotStop();
+    gm().ScreenClear();
+    Enemy& target = addTarget();
+    for (int burst = 0; burst < 3; ++burst) EXPECT_NEAR(damageIn(target, 5) / gm().NUM_playerExtraAtk, 20.5, 1.6);
+    target.OK_shield = true;
+    EXPECT_EQ(damageIn(target, 5), 0);
+}
+
+TEST_F(Weapons, GaugesGateTheButtons) {
+    takeOff(planes::Mantis, 0, planes::ultimatePerkGrade);
+    meet(layers::ItemBomb);
+    gm().Skill_Bomb01();
+    gm().Skill_Bomb01();
+    EXPECT_EQ(gm().NUM_bombItem, 1);
+    game.waitUntil([&] { return gm().BTN_bomb->interactable(); }).tap(gm().BTN_bomb->object());
+    game.waitUntil([&] { return !gm().BombSlider->object().activeSelf(); });
+    meet(layers::ItemBomb);
+    EXPECT_TRUE(gm().BTN_bomb->interactable() && gm().BombSlider->object().active());
+
+    // Only the first refill of a run is quick.
+    for (const bool ready : {true, false}) {
+        gm().Skill_Powup01();
+        game.wait(6.1F);
+        EXPECT_EQ(gm().BTN_skill->interactable(), ready);
+    }
+}
+
+}  // namespace
