@@ -6,9 +6,19 @@ using namespace std::string_literals;
 
 TEST(TextTableFormat, CleansAndTypesEachCell) {
     const std::pair<std::string, CSVReader::Cell> cases[] = {
-        {"\"b,c\"", "b,c"s},  {"\"a\"\"b\"\"\"", "a\"\"b"s}, {"Line<br>two", "Line\ntwo"s}, {"A<c>B", "A,B"s},
-        {"back\\slash", "backslash"s}, {" 7 ", 7},  {"-12", -12}, {"2147483648", 2147483648.F}, {"3.5", 3.5F},
-        {"100 gems", "100 gems"s}, {"inf", "inf"s}, {"-", "-"s}, {"", ""s},
+        {"\"b,c\"", "b,c"s},
+        {"\"a\"\"b\"\"\"", "a\"\"b"s},
+        {"Line<br>two", "Line\ntwo"s},
+        {"A<c>B", "A,B"s},
+        {"back\\slash", "backslash"s},
+        {" 7 ", 7},
+        {"-12", -12},
+        {"2147483648", 2147483648.F},
+        {"3.5", 3.5F},
+        {"100 gems", "100 gems"s},
+        {"inf", "inf"s},
+        {"-", "-"s},
+        {"", ""s},
     };
     for (const auto& [cell, value] : cases) {
         const auto rows = CSVReader::parse("Key,Text,After\nk," + cell + ",d");

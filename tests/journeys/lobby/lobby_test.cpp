@@ -11,7 +11,7 @@ TEST_F(LobbyJourney, AFreshInstallAsksToSignInBeforeAnythingElse) {
 
     game.offline().tap("SignInMenu/SignIn");
     EXPECT_TRUE(gm().OK_ConnectErrorPopup);
-    game.tap(*gm().OBJ_ConnectErrorMenu->findChild("Close")).tap("Guest").wait(1);
+    game.tap("ConnectError/OK").tap("Guest").wait(1);
     EXPECT_FALSE(game.shown("SignInMenu"));
     EXPECT_TRUE(gm().AS_BgmGamePlay->playing());
     EXPECT_EQ(game.text("Energy/Amount"), "100/100");
@@ -24,8 +24,10 @@ TEST_F(LobbyJourney, AFreshInstallAsksToSignInBeforeAnythingElse) {
 
 TEST_F(LobbyJourney, AVisitFromTabsToQuitIsAllThereOnTheNextStart) {
     game.load(Save::Early).set("energy", 10).set("gem", 60).boot();
-    for (const auto& [tab, state] : {std::pair{"HangarTab", GameState::UpgradeMenu}, {"QuestsTab", GameState::QuestMenu},
-                                     {"MissionsTab", GameState::DailyMissionMenu}, {"LobbyTab", GameState::Lobby}}) {
+    for (const auto& [tab, state] : {std::pair{"HangarTab", GameState::UpgradeMenu},
+                                     {"QuestsTab", GameState::QuestMenu},
+                                     {"MissionsTab", GameState::DailyMissionMenu},
+                                     {"LobbyTab", GameState::Lobby}}) {
         EXPECT_EQ(game.tap(tab).gm().GS, state) << tab;
     }
 
@@ -58,7 +60,8 @@ TEST_F(LobbyJourney, TheBackKeyClosesOneThingAPress) {
     game.load(Save::Early).boot().tap("Options").tap("Links/Language").back();
     EXPECT_FALSE(game.shown("LanguageMenu"));
     EXPECT_EQ(gm().GS, GameState::OptionMenu);
-    for (const auto state : {GameState::Lobby, GameState::Exit, GameState::Lobby}) EXPECT_EQ(game.back().gm().GS, state);
+    for (const auto state : {GameState::Lobby, GameState::Exit, GameState::Lobby})
+        EXPECT_EQ(game.back().gm().GS, state);
 
     game.tap("LobbyMenu/Start").back();
     EXPECT_EQ(gm().GS, GameState::MapMenu) << "the key is held for a moment after the map opens";

@@ -36,7 +36,8 @@ TEST_F(MapJourney, EveryButtonCanBePressedAndOpensItsOwnCard) {
     for (const auto& button : buttons) {
         game.tap(*button);
         ASSERT_EQ(gm().GS, GameState::MapSelectMenu) << button->name;
-        EXPECT_EQ(button->name, formatText("{0}Stage{1}", gm().NUM_currentLevel_Plane > 0 ? "Plane" : "", gm().NUM_currentLevel));
+        EXPECT_EQ(button->name,
+                  formatText("{0}Stage{1}", gm().NUM_currentLevel_Plane > 0 ? "Plane" : "", gm().NUM_currentLevel));
         gm().Go_Map();
     }
 }
@@ -100,7 +101,8 @@ TEST_F(MapJourney, AVictoryAsksForARatingAtItsThresholds) {
         int askedAfter;
     };
     for (const auto [progress, language, asked, askedAfter] :
-         {Case{12, 0, 0, 1}, Case{22, 9, 0, 0}, Case{23, 9, 0, 2}, Case{29, 0, 1, 1}, Case{51, 0, 2, 3}, Case{60, 0, 9, 9}}) {
+         {Case{12, 0, 0, 1}, Case{22, 9, 0, 0}, Case{23, 9, 0, 2}, Case{29, 0, 1, 1}, Case{51, 0, 2, 3},
+          Case{60, 0, 9, 9}}) {
         reach(progress).set("Language", language).set("review", asked);
         openMap();
         returnVictorious(progress - 1);

@@ -88,7 +88,8 @@ TEST_F(WalletJourney, EnergyRechargesWhileAwayUpToItsCap) {
         game.quit().setDate({2025, 3, 12, 14, 0, 0}).set("energy", energy).set("AbilityRank4", rank);
         game.set("Energy_chargingTime", now().addSeconds(-away).format(DailyReward::timePattern)).boot();
         EXPECT_EQ(game.savedInt("energy"), after) << energy << " after " << away;
-        EXPECT_NEAR(manager<DailyReward>().NUM_energyTimer, timer, 2) << energy << " after " << away;
+        // Booting takes a few seconds of the calendar too.
+        EXPECT_NEAR(manager<DailyReward>().NUM_energyTimer, timer, 4) << energy << " after " << away;
     }
 }
 

@@ -37,7 +37,8 @@ const Tour rewardTour("rewards", Save::Middle, [](Guide& game) {
     game.boot();
     for (int first = 1; first <= 12; first += 4) {
         for (int place = 0; place < 4; ++place) {
-            game.gm().showReward(static_cast<RewardKind>(first + place), "250", 250.F * static_cast<float>(place) - 375);
+            game.gm().showReward(static_cast<RewardKind>(first + place), "250",
+                                 250.F * static_cast<float>(place) - 375);
         }
         game.show(formatText("kinds-from-{0}", first));
         game.tap("Collect");
