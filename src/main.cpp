@@ -11,12 +11,15 @@
 int main() {
     try {
         platform::Platform phone({.directory = platform::userDataDirectory(), .attached = true});
+        for (const platform::Notice& notice : phone.notices) {
+            std::cerr << "Vantrell: a damaged save file was set aside as " << notice.file.string() << '\n';
+        }
         engine::App application;
         application.random = engine::Random(std::random_device{}());
         scene::launch(application, phone);
         return engine::runInWindow(application, "Vantrell", "icons/plane");
     } catch (const std::exception& error) {
-        std::cerr << "vantrell: " << error.what() << '\n';
+        std::cerr << "Vantrell: " << error.what() << '\n';
         return EXIT_FAILURE;
     }
 }

@@ -3,6 +3,10 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 namespace platform {
 namespace {
@@ -53,6 +57,8 @@ std::unique_ptr<SQLite::Database> openDatabase(const fs::path& file, const char*
     if (file.empty()) return openChecked(":memory:", schema);
     try {
         fs::create_directories(file.parent_path());
+        // SQLite would call a read-only file an input/output error.
+        if (fs::exists(file) && access(file.c_str(), W_OK) != 0) throw cannotWrite(file, std::strerror(errno));
         try {
             return openChecked(file, schema);
         } catch (const SQLite::Exception& error) {

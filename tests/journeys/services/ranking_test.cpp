@@ -1,3 +1,4 @@
+#include "modes/endless/game_mode_infinity.h"
 #include "services/game_service_ids.h"
 #include "services/leaderboard_manager.h"
 #include "support/journey.h"
@@ -56,6 +57,36 @@ TEST_F(RankingJourney, EachBoardShowsItsOwnRowsAndKeepsItsOwnPosition) {
     EXPECT_FALSE(game.shown("Podium2/Row") || game.shown("Own/Place2/Row"));
     EXPECT_EQ(game.savedInt("MyRank_raid"), 1);
     EXPECT_EQ(game.savedInt("MyRank"), 11);
+}
+
+TEST_F(RankingJourney, TheEndlessResultKeepsItsRowsAndShowsSurvivalAsATime) {
+    signInWithFlag(9);
+    game.load(Save::Middle).boot();
+    auto& boards = manager<LeaderboardManager>();
+    auto& endless = manager<GameMode_Infinity>();
+    for (Ref<Object>& row : endless.OBJ_InfinityRankGroup) {
+        row = currentScene().canvas().add("EndlessRow").hide();
+        row->add("Flag").add<Image>();
+        for (const char* name : {"Rank", "Name", "Score"}) row->add(name).add<Label>();
+    }
+    gm().GS = GameState::InfinityResult;
+    gm().NUM_infinityMode = 2;
+    gm().NUM_flag = 9;
+    endless.OK_InfinityRankCheck = true;
+    boards.NUM_RankingType = RankingKind::EndlessRocket;
+    boards.leaderboardID = boards.STR_leaderboardID[RankingKind::EndlessRocket];
+    boards.LbScore = 75;
+    services.putScore(boards.leaderboardID, {"rival", "Rival"}, FlaggedScore{90, 4}.encode());
+
+    boards.AttemptToDisplayLeaderboard();
+    EXPECT_FALSE(game.shown("LoadingMenu"));
+    game.step(5);
+    EXPECT_EQ(game.savedString("InfinityRocketRank_Name0"), "Rival");
+    EXPECT_EQ(game.savedInt("InfinityRocketRank_Rank3"), 2);
+    EXPECT_EQ(game.savedInt("InfinityRocketRank_Contry3"), 9);
+    EXPECT_EQ(endless.OBJ_InfinityRankGroup[3]->child(RankRow::Score).get<Label>().text(), "01:15");
+    EXPECT_FALSE(endless.OBJ_InfinityRankGroup[2]->activeSelf());
+    EXPECT_EQ(game.savedInt("MyRank_infinityRoket"), 2);
 }
 
 TEST_F(RankingJourney, AFailedQueryLeavesNoLoadingPanel) {

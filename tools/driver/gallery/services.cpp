@@ -26,7 +26,7 @@ const Tour rankingTour("ranking", Save::Middle, [](Guide& game) {
 });
 
 const Tour ratingTour("rating", Save::Middle, [](Guide& game) {
-    game.set("review", 0).boot().tap("LobbyMenu/Start").waitFor("Rating", 3);
+    game.boot().tap("LobbyMenu/Start").gm().Go_Review();  // as the map does after a victory
     game.tap(game.find("Rating/Stars").child(3));
     game.show("popup");
 });
