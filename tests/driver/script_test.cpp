@@ -42,7 +42,7 @@ saved missing
 
 TEST_F(Script, NamesTheLineThatFails) {
     const std::pair<const char*, const char*> cases[] = {
-        {"\nfly", "line 2 (fly): 'fly' is none of"},
+        {"\ndance", "line 2 (dance): 'dance' is none of"},
         {"set gem int many", "expected a whole number"},
         {"set gem", "an argument is missing"},
         {"seed 1 2", "one argument too many"},

@@ -26,7 +26,9 @@ const Tour rankingTour("ranking", Save::Middle, [](Guide& game) {
 });
 
 const Tour ratingTour("rating", Save::Middle, [](Guide& game) {
-    game.boot().tap("LobbyMenu/Start").gm().Go_Review();  // as the map does after a victory
+    game.set("review", 0).boot().tap("LobbyMenu/Start").tap("Stage35").wait(0.6F);
+    game.gm().OK_stageClear = true;  // the map asks when the player comes back to it from a victory
+    game.back().waitFor("Rating", 3);
     game.tap(game.find("Rating/Stars").child(3));
     game.show("popup");
 });
