@@ -1,13 +1,12 @@
 #include "bosses/boss.h"
 
-#include <cmath>
-
 #include "core/game_mnger.h"
 #include "frontend/vibration.h"
 #include "player/player.h"
 #include "services/social_mnger.h"
 #include "world/enemies/enemy.h"
 #include "world/guns/enemy_fire.h"
+#include "world/heading.h"
 
 namespace {
 
@@ -82,8 +81,7 @@ void Boss::descend(Object& body, float depth, float duration) {
 Routine Boss::track(Ref<Object> turret, float rate) {
     const Ref<Object> target = GM->Target;
     while (target) {
-        const Vec3 toTarget = target->position() - turret->position();
-        const Quat aim = euler(0, 0, glm::degrees(std::atan2(toTarget.y, toTarget.x)) - 90);
+        const Quat aim = aimedAt(turret->position(), target->position());
         turret->setRotation(slerp(turret->rotation(), aim, deltaTime() * rate));
         co_await nextFrame();
     }
@@ -152,7 +150,7 @@ Routine Boss::deathSequence(Death death) {
     object().hide();
     shakeCamera(0.5F, 1.5F);
     GM->AS_Evolve->stopPlaying();
-    if (!death.achievement.empty()) GM->social->SetAchievement(death.achievement);
+    if (!death.achievement.empty()) GM->social->SetAchievement(std::string(death.achievement));
 }
 
 Routine Boss::BossDestroyVibrator() {

@@ -1,6 +1,7 @@
 #include "bosses/fan_sweep.h"
 
 #include "world/guns/enemy_fire.h"
+#include "world/pool.h"
 
 Routine fanSweep(EnemyFire& gun, FanSweep sweep) {
     const int shots = gun.NUM_bullet - (sweep.oneShort ? 1 : 0);
@@ -18,9 +19,7 @@ Routine fanSweep(EnemyFire& gun, FanSweep sweep) {
 
 void launchFrom(EnemyFire& gun) {
     Object& projectile = gun.OK_Missile ? gun.GetPooledObject_Missile() : gun.GetPooledObject();
-    projectile.setPosition(gun.POS_firePosition->position());
-    projectile.setRotation(gun.POS_firePosition->rotation());
-    projectile.show();
+    launch(projectile, gun.POS_firePosition->position(), gun.POS_firePosition->rotation());
 }
 
 void soundShot(const EnemyFire& gun) {

@@ -1,10 +1,10 @@
 #include "bosses/modes/enemy_boss_mode_01.h"
 
 #include "core/game_mnger.h"
-#include "core/layers.h"
 #include "modes/missions/game_mode.h"
 #include "world/enemies/enemy.h"
 #include "world/guns/enemy_fire.h"
+#include "world/layers.h"
 
 namespace {
 
@@ -63,8 +63,8 @@ void EnemyBossMode_01::Plane_Down() {
 
 void EnemyBossMode_01::setHittable(bool hittable) {
     enemy().OK_shield = !hittable;
-    object().setLayer(hittable ? layers::Enemy : layers::AirplaneObj);
-    object().tag = hittable ? tags::Enemy : Tag{};
+    object().setLayer(hittable ? layers::Enemy : layers::Submerged);
+    object().tag = hittable ? tags::Enemy : tags::Untagged;
     if (!hittable) return disarm();
     OBJ_weapone[MainGun]->get<EnemyFire>().start<&EnemyFire::SemiAutoFire>();
     if (NUM_difficulty > 0) OBJ_weapone[SecondGun]->get<EnemyFire>().start<&EnemyFire::SemiAutoFire>();

@@ -37,7 +37,7 @@ Routine EnemyBossRaid_01::BossResume() {
     NUM_bossTargetHp3_2 = full * 0.2F;
     for (std::size_t i = 0; i < phaseBars.size(); ++i) BossHpSlider[i]->setMaxValue(full * phaseBars[i].length);
 
-    const float left = full - EncryptedPlayerPrefs::GetFloat(raidDamageKey);
+    const float left = full - Prefs::GetFloat(raidDamageKey);
     if (left != 0) hpSlider->setValue(left);
     resumed_ = true;
     enterChain();
@@ -68,7 +68,7 @@ void EnemyBossRaid_01::SaveBossDamage() {
     RaidMnger* raid = GM ? GM->find<RaidMnger>() : nullptr;
     // Wounds belong to the period in which they were dealt, and a boss that has not taken on the saved ones knows none.
     const bool samePeriod = !raid || raid->period == period_;
-    if (resumed_ && samePeriod) EncryptedPlayerPrefs::SetFloat(raidDamageKey, hpSlider->maxValue() - hitPoints());
+    if (resumed_ && samePeriod) Prefs::SetFloat(raidDamageKey, hpSlider->maxValue() - hitPoints());
     if (!raid) return;
     if (!samePeriod) raid->OK_bossDestroy = false;
     raid->BossHpCheck();

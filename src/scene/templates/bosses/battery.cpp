@@ -42,6 +42,13 @@ parts::Burst burstOf(const Pattern& pattern, Side side) {
     return burst;
 }
 
+/// A shot that swings goes to one side of where it is pointed, so it is pointed half its swing to the other.
+float swingAllowance(const Pattern& pattern) {
+    using Shot = decltype(pattern.shot);
+    if (pattern.shot == Shot{bullet::Snake}) return -35;
+    return pattern.shot == Shot{missile::Weaver} ? -30 : 0;
+}
+
 void addMotion(EnemyFire& gun, const Pattern& pattern, Side side) {
     gun.OK_homing = gun.OK_homingRealtime = pattern.aimed;
     gun.NUM_homingSpeed = 4;
@@ -68,8 +75,9 @@ Object& addGun(Object& parent, const Mount& mount, const Pattern& pattern, Side 
     const bool ring = pattern.spread == 0;
     for (int way = 0; way < pattern.ways; ++way) {
         const auto index = static_cast<float>(way);
-        const float angle = ring ? index * 360 / ways : (index - (ways - 1) / 2) * pattern.spread;
-        const Vec3 muzzle = euler(0, 0, angle) * tip;
+        const float bearing = ring ? index * 360 / ways : (index - (ways - 1) / 2) * pattern.spread;
+        const Vec3 muzzle = euler(0, 0, bearing) * tip;
+        const float angle = bearing + swingAllowance(pattern);
         if (way == 0) {
             gun.POS_firePosition->setLocalPosition(muzzle);
             gun.POS_firePosition->setLocalRotation(euler(0, 0, angle));
