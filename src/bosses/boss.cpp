@@ -13,9 +13,7 @@ namespace {
 /// Places in GameMnger::Eff_playerExplosion.
 enum SharedBlast { GreatBlast = 2, PhaseBlast = 3 };
 
-void showSharedBlast(SharedBlast blast, Vec3 position) {
-    GM->Eff_playerExplosion[blast]->show().setPosition(position);
-}
+void showSharedBlast(SharedBlast blast, Vec3 position) { GM->Eff_playerExplosion[blast]->show().setPosition(position); }
 
 }  // namespace
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "bosses/stage/stage_boss.h"
-#include "services/game_service_ids.h"
 #include "frontend/vibration.h"
+#include "services/game_service_ids.h"
 
 /// The boss of stage 10. It holds still until it is enraged, and then closes in once.
 class EnemyBoss01 final : public SlottedBoss {

@@ -19,7 +19,7 @@ private:
 
     void disarm() override {
         destroyPods();
-    silence(*OBJ_weapon[SecondGun]);
+        silence(*OBJ_weapon[SecondGun]);
         switchOff({OBJ_weapon[SideGuns]});
     }
 };

@@ -9,7 +9,8 @@ public:
     Ref<Object> OBJ_MainFakeWeapon;
     Ref<Object> OBJ_MainWeapon;
 
-    EnemyBoss11() : PodBoss({.achievement = GameServiceIds::achievement_stage_110_clear, .threshold = 0.6F, .sway = -2}) {}
+    EnemyBoss11()
+        : PodBoss({.achievement = GameServiceIds::achievement_stage_110_clear, .threshold = 0.6F, .sway = -2}) {}
 
 private:
     void onPartLost() override {

@@ -12,7 +12,8 @@ public:
     std::array<Ref<Object>, 14> OBJ_Roket;
     std::array<Ref<Object>, 6> OBJ_Laser;
 
-    EnemyBoss12() : PodBoss({.achievement = GameServiceIds::achievement_stage_120_clear, .threshold = 0.6F, .sway = -2}) {}
+    EnemyBoss12()
+        : PodBoss({.achievement = GameServiceIds::achievement_stage_120_clear, .threshold = 0.6F, .sway = -2}) {}
 
 private:
     void onArrival() override {

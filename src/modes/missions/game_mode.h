@@ -8,6 +8,7 @@ public:
     bool OK_missionComplete = false;
     bool OK_textView = false;
     int NUM_escape = 0;
+    int NUM_currentSMission = 0;
     /// The boss of mission 1 and its bar, which it registers as it enters.
     Ref<Object> OBJ_Mode1Boss;
     Ref<Slider> slider_Mode1BossHp;

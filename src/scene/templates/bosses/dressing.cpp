@@ -68,14 +68,29 @@ Routine FlameBreath::breathe() {
 }
 
 void addFire(Object& self, float size) {
-    self.add<Particles>(Emission{.picture = "bosses/smoke", .count = 9, .loop = true, .life = {0.8F, 1.2F},
-                                 .area = Vec2{0.25F * size}, .angle = {-12, 12}, .speed = {2, 3},
-                                 .size = {0.6F * size, size}, .growth = 2.4F, .spin = {-60, 60}, .fadeIn = 0.15F,
+    self.add<Particles>(Emission{.picture = "bosses/smoke",
+                                 .count = 9,
+                                 .loop = true,
+                                 .life = {0.8F, 1.2F},
+                                 .area = Vec2{0.25F * size},
+                                 .angle = {-12, 12},
+                                 .speed = {2, 3},
+                                 .size = {0.6F * size, size},
+                                 .growth = 2.4F,
+                                 .spin = {-60, 60},
+                                 .fadeIn = 0.15F,
                                  .blend = Blend::Normal},
                         depth::Smoke);
-    self.add<Particles>(Emission{.picture = "effects/fire", .count = 7, .loop = true, .life = {0.3F, 0.5F},
-                                 .area = Vec2{0.25F * size}, .angle = {-15, 15}, .speed = {1.2F, 2.2F},
-                                 .size = {0.5F * size, 0.9F * size}, .growth = 0.4F, .spin = {-160, 160}},
+    self.add<Particles>(Emission{.picture = "effects/fire",
+                                 .count = 7,
+                                 .loop = true,
+                                 .life = {0.3F, 0.5F},
+                                 .area = Vec2{0.25F * size},
+                                 .angle = {-15, 15},
+                                 .speed = {1.2F, 2.2F},
+                                 .size = {0.5F * size, 0.9F * size},
+                                 .growth = 0.4F,
+                                 .spin = {-160, 160}},
                         depth::Smoke + 1);
 }
 

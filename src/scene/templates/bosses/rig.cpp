@@ -81,7 +81,8 @@ Object& Rig::idleGuns(const Mount& mount) const {
 }
 
 Pair Rig::spinners(const std::string& art, Vec2 at, float speed, int drawOrder, float size) const {
-    const Pair both{sidePicture(art, at, Side::Left, drawOrder, size), sidePicture(art, at, Side::Right, drawOrder, size)};
+    const Pair both{sidePicture(art, at, Side::Left, drawOrder, size),
+                    sidePicture(art, at, Side::Right, drawOrder, size)};
     parts::spin(*both.first, 360 / speed);
     parts::spin(*both.second, -360 / speed);
     return both;
@@ -103,8 +104,15 @@ void Rig::core(StageBoss& boss, float y, Vec2 hatchAt) const {
 
 Object& Rig::burningCore(float y) const {
     Object& reactor = picture(art_ + "_core", {0, y}, depth::Core);
-    reactor.add<Particles>(Emission{.picture = "bosses/glow", .count = 2, .loop = true, .life = 1.1F, .speed = 0,
-                                    .size = 1.2F, .growth = 2.2F, .from = Color::white.withAlpha(0.55F), .fadeIn = 0.3F},
+    reactor.add<Particles>(Emission{.picture = "bosses/glow",
+                                    .count = 2,
+                                    .loop = true,
+                                    .life = 1.1F,
+                                    .speed = 0,
+                                    .size = 1.2F,
+                                    .growth = 2.2F,
+                                    .from = Color::white.withAlpha(0.55F),
+                                    .fadeIn = 0.3F},
                            depth::Core);
     return reactor;
 }

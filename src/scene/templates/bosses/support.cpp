@@ -47,8 +47,14 @@ Object& addFlameBreath(Object& mouth) {
     lane.size = {1.3F, reach};
     lane.offset = {0, -reach / 2};
     lane.color = {1, 0.1F, 0, 0.5F};
-    warning.add<Particles>(Emission{.picture = "bosses/glow", .count = 4, .loop = true, .life = 0.35F, .speed = 0,
-                                    .size = 2.2F, .growth = 0.3F, .fadeIn = 0.4F},
+    warning.add<Particles>(Emission{.picture = "bosses/glow",
+                                    .count = 4,
+                                    .loop = true,
+                                    .life = 0.35F,
+                                    .speed = 0,
+                                    .size = 2.2F,
+                                    .growth = 0.3F,
+                                    .fadeIn = 0.4F},
                            order::Warning);
     mouth.add<FlameBreath>(warning, parts::flame(mouth, {}, reach).hide());
     return mouth;

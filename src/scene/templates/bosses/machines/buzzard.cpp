@@ -14,12 +14,17 @@ void bosses::buzzard(Object& self) {
     auto& slot = boss.OBJ_weapon;
     slot.resize(B::SlotCount);
     std::tie(slot[B::LeftArmour], slot[B::RightArmour]) =
-        rig.pair({"buzzard_armour", {262, 1}, {170, 290}, 420, {"", {-17, 170}},
-                   {.shot = bullet::Ball, .burst = 3, .rest = 1.2F, .delay = 3, .stagger = 1.4F, .aimed = true}});
+        rig.pair({"buzzard_armour",
+                  {262, 1},
+                  {170, 290},
+                  420,
+                  {"", {-17, 170}},
+                  {.shot = bullet::Ball, .burst = 3, .rest = 1.2F, .delay = 3, .stagger = 1.4F, .aimed = true}});
 
     const Mount nose{"cannon", {0, 142}, 1.25F};
     slot[B::MainGun] = rig.node(nose.at);
-    slot[B::OpenGun] = rig.gun(nose, {.shot = bullet::Pearl, .burst = 8, .spacing = 0.11F, .rest = 0.6F, .swing = 40}).hide();
+    slot[B::OpenGun] =
+        rig.gun(nose, {.shot = bullet::Pearl, .burst = 8, .spacing = 0.11F, .rest = 0.6F, .swing = 40}).hide();
     boss.OBJ_mainWeapon = {rig.idleGun({"capped", nose.at, 0.85F}), rig.node(nose.at).hide()};
     slot[B::OpenGun]->setParent(*boss.OBJ_mainWeapon[B::Bared]);
     boss.OBJ_mainWeapon[B::Bared]->setParent(*slot[B::MainGun]);
