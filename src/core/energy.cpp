@@ -46,11 +46,7 @@ void Energy::Close_EnergyShop() {
 
 void Energy::Buy_EnergyGem() {
     Close_EnergyShop();
-    if (GM->NUM_gem < energyGemPrice) {
-        GM->Go_ShopPopup();
-        GM->LocalMng->TXT_shop[8]->setText(GM->LocalMng->STR_shop[1]);
-        return;
-    }
+    if (GM->NUM_gem < energyGemPrice) return GM->reportShortage(Shortage::Gems);
     GM->GemSpend(energyGemPrice);
     GM->Get_EnergyPopup(energyForGems);
 }

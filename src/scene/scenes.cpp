@@ -84,6 +84,13 @@ Layers addLayers(Object& canvas, GameMnger& gm) {
             .overlays = canvas.add("Overlays")};
 }
 
+/// Every button answers with a click, except those of play and the tabs, which are silent when already chosen.
+void addClickSounds(Object& object, const Layers& layers, GameMnger& gm) {
+    if (&object == &layers.hud || &object == gm.OBJ_IconBarMenu) return;
+    if (auto* button = object.find<Button>()) button->onClick([&gm] { gm.AS_click->play(); });
+    for (const auto& child : object.children()) addClickSounds(*child, layers, gm);
+}
+
 void buildMainScene(Scene& scene) {
     GameMnger& gm = addManagers(scene.camera().object());
     gm.OBJ_TempBulletGroup = scene.root().add("Projectiles");
@@ -105,13 +112,18 @@ void buildMainScene(Scene& scene) {
     buildModes(layers, gm);
     buildServices(layers, gm);
     buildTutorial(layers, gm);
+    addClickSounds(scene.canvas(), layers, gm);
 }
 
 }  // namespace
 
 void registerScenes(engine::App& application) {
     application.addScene("LoadingScene", {.build = buildBootScene});
-    application.addScene("MainScene", {.build = buildMainScene});
+    engine::SceneRecipe mainScene{.build = buildMainScene};
+    for (const char* folder : {"ui", "icons", "map", "planes", "drones"}) {
+        mainScene.preparation.emplace_back([folder] { engine::preloadFolder(folder); });
+    }
+    application.addScene("MainScene", mainScene);
 }
 
 }  // namespace scene

@@ -36,12 +36,21 @@ void addHalo(Object& menu) {
     const auto halo = kit::group(menu, "Halo", {0, lobbyCraftHeight});
     kit::spin(kit::image(halo, "Outer", "lobby/ring_outer", {0, 0}, {960, 960}), 60)->appearance.alpha = 0.7F;
     kit::spin(kit::image(halo, "Inner", "lobby/ring_inner", {0, 0}, {800, 800}), -22)->appearance.alpha = 0.8F;
+
+    // Air rushing past the plane.
+    float period = 0.9F;
+    for (const float x : {-330.F, 250.F, -140.F, 360.F, 120.F, -240.F}) {
+        const auto streak = kit::image(halo, "Slipstream", "lobby/streak", {x, 0}, {8, 320});
+        tween::value(streak, 0, 1, period += 0.13F, [streak, x](float share) {
+            streak.at({x, mix(380.F, -380.F, share)})->appearance.alpha = 1.8F * share * (1 - share);
+        }).ease(Ease::Linear).loops(Tween::forever);
+    }
 }
 
 void addNamePlate(Object& menu, GameMnger& gm) {
-    const auto plate = kit::stripe(menu, "NamePlate", {0, -565}, {900, 170});
-    auto& name = kit::label(plate, "Name", {0, 38}, {700, 90}, {68}).part<Label>();
-    gm.TXT_playerLevelLobby = kit::label(plate, "Level", {0, -42}, {700, 70}, {50, kit::colors::sky});
+    const auto plate = kit::image(menu, "NamePlate", "map/banner", {0, -565}, {800, 180});
+    auto& name = kit::label(plate, "Name", {0, 28}, {580, 84}, {64}).part<Label>();
+    gm.TXT_playerLevelLobby = kit::label(plate, "Level", {0, -36}, {580, 60}, {44, kit::colors::sky});
     plate->add<kit::Redraw>(kit::Redraw::EveryStep,
                             [&name, &gm] { name.setText(gm.LocalMng->STR_playerName[gm.NUM_currentPlayer]); });
 }

@@ -45,9 +45,9 @@ void addSky(Object& parent) {
     addShootingStar(sky, {900, 1300}, 7);
     addShootingStar(sky, {950, 800}, 11);
 
-    addCloudBank(sky, "lobby/clouds_far", -620, 150);
-    addCloudBank(sky, "lobby/clouds_mid", -770, 75);
-    addCloudBank(sky, "lobby/clouds_near", -1040, 36);
+    addCloudBank(sky, "lobby/clouds_far", -600, 150);
+    addCloudBank(sky, "lobby/clouds_mid", -740, 75);
+    addCloudBank(sky, "lobby/clouds_near", -1010, 36);
 }
 
 }  // namespace scene::lobby
