@@ -1,4 +1,5 @@
 #include "daily/daily_reward.h"
+#include "driver/flight.h"
 #include "support/journey.h"
 
 using testing::Contains;
@@ -91,6 +92,21 @@ TEST_F(WalletJourney, EnergyRechargesWhileAwayUpToItsCap) {
         // Booting takes a few seconds of the calendar too.
         EXPECT_NEAR(manager<DailyReward>().NUM_energyTimer, timer, 4) << energy << " after " << away;
     }
+}
+
+TEST_F(WalletJourney, ComingBackDuringARunCreditsTheTimeAwayAndPauses) {
+    driver::fly(game);
+    game.wait(3);
+    const int energy = gm().NUM_energy;
+    manager<DailyReward>().NUM_energyTimer = 30;
+    app().setPaused(true);
+    game.setDate(now().addSeconds(100));
+    app().setPaused(false);
+    EXPECT_EQ(game.savedInt("energy"), energy + 2);
+    EXPECT_EQ(manager<DailyReward>().NUM_energyTimer, 50);
+    EXPECT_EQ(game.step().gm().GS, GameState::Pause);
+    EXPECT_TRUE(game.shown("Music/Switch"));
+    EXPECT_FALSE(game.shown("Links/Account"));
 }
 
 TEST_F(WalletJourney, ACardsCostTurnsWhiteWhenTheRechargeCoversIt) {
