@@ -95,7 +95,7 @@ TEST_F(WalletJourney, EnergyRechargesWhileAwayUpToItsCap) {
 }
 
 TEST_F(WalletJourney, ComingBackDuringARunCreditsTheTimeAwayAndPauses) {
-    driver::fly(game);
+    driver::fly(game, {.levelObject = [](Object& /*emptySky*/) {}});
     game.wait(3);
     const int energy = gm().NUM_energy;
     manager<DailyReward>().NUM_energyTimer = 30;

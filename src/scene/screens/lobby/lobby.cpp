@@ -41,9 +41,12 @@ void addHalo(Object& menu) {
     float period = 0.9F;
     for (const float x : {-330.F, 250.F, -140.F, 360.F, 120.F, -240.F}) {
         const auto streak = kit::image(halo, "Slipstream", "lobby/streak", {x, 0}, {8, 320});
-        tween::value(streak, 0, 1, period += 0.13F, [streak, x](float share) {
-            streak.at({x, mix(380.F, -380.F, share)})->appearance.alpha = 1.8F * share * (1 - share);
-        }).ease(Ease::Linear).loops(Tween::forever);
+        tween::value(streak, 0, 1, period += 0.13F,
+                     [streak, x](float share) {
+                         streak.at({x, mix(380.F, -380.F, share)})->appearance.alpha = 1.8F * share * (1 - share);
+                     })
+            .ease(Ease::Linear)
+            .loops(Tween::forever);
     }
 }
 
