@@ -1,0 +1,32 @@
+#include "driver/firing_range.h"
+
+#include "core/game_mnger.h"
+#include "player/player.h"
+#include "scene/levels/level_template.h"
+#include "world/waves/enemy_group.h"
+
+namespace driver {
+
+FiringRange::FiringRange(Game& running, int stage, int difficulty) : game(running) {
+    app().loadTemplate = [](const std::string&) -> Template { return [](Object&) {}; };
+    GM->NUM_currentLevel = stage;
+    GM->NUM_currentDifficulty = difficulty;
+    GM->GameStart_Free();
+    game.waitUntil([] { return !GM->OK_backLock; }).wait(3.5F);
+    plane().PlayerShotStop();
+    plane().OK_shield = true;
+    // An enemy that never comes.
+    ++GM->NUM_allEnemies;
+}
+
+Object& FiringRange::send(const std::string& waves) {
+    Object& sent = instantiate(levelTemplate(parseLevel("Range", "waves = [" + waves + "]")), *GM->OBJ_tempCurrentLevel);
+    game.wait(SetActiveEnemyGroup::leadIn);
+    return sent;
+}
+
+void FiringRange::allowClear() { --GM->NUM_allEnemies; }
+
+Player& FiringRange::plane() const { return GM->OBJ_Player->get<Player>(); }
+
+}  // namespace driver
