@@ -7,5 +7,6 @@ namespace dev {
 
 void addScriptCommand(CLI::App& tool);
 void addGalleryCommand(CLI::App& tool);
+void addLevelsCommand(CLI::App& tool);
 
 }  // namespace dev

@@ -9,6 +9,7 @@ int main(int argc, char** argv) {
     tool.require_subcommand(1);
     dev::addScriptCommand(tool);
     dev::addGalleryCommand(tool);
+    dev::addLevelsCommand(tool);
     try {
         tool.parse(argc, argv);
         return EXIT_SUCCESS;
