@@ -67,8 +67,8 @@ TEST_F(Bestiary, StrikesWarnBeforeTheyKill) {
 TEST_F(Bestiary, DronesAreNotCountedAndDoNotPileUp) {
     open();
     Object& wave = send(R"({at = 0, enemy = "hive"})");
-    game.waitFor("Drone/mite");
-    const Ref<Object> drone = game.find("Drone");
+    game.waitFor("LaunchedDrone/mite");
+    const Ref<Object> drone = game.find("LaunchedDrone");
     game.wait(1.2F);
     drone->child(0).get<Enemy>().OnDamage(1e6F);
     EXPECT_FALSE(game.step().gm().NUM_destroyEnemies);

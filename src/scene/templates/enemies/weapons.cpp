@@ -71,7 +71,7 @@ Object& addBeamGlow(Object& owner) {
 }
 
 void buildDrone(Object& self) {
-    self.name = "Drone";
+    self.name = "LaunchedDrone";
     self.add<Body>();
     auto& homing = self.add<Homming_Enemy>();
     homing.NUM_beginningTime = 0.7F;
