@@ -37,6 +37,7 @@ TEST_F(Bestiary, EveryTypeAttacksThenGoesAndIsCountedOnce) {
         }
         EXPECT_EQ(gm().NUM_sawEnemies, type.counted() ? 0 : 1);
 
+        game.waitUntil([&] { return mover->child(0).position().y < 10; }, 8);
         bool attacked = false;
         game.waitUntil([&] {
             attacked = attacked || attacking(wave);

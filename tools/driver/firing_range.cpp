@@ -14,6 +14,7 @@ FiringRange::FiringRange(Game& running, int stage, int difficulty) : game(runnin
     GM->GameStart_Free();
     game.waitUntil([] { return !GM->OK_backLock; }).wait(3.5F);
     plane().PlayerShotStop();
+    GM->BulletDestroy_Player();
     plane().OK_shield = true;
     // An enemy that never comes.
     ++GM->NUM_allEnemies;

@@ -10,8 +10,9 @@ void Homing_Bomb::Start2() {
 }
 
 Routine Homing_Bomb::Homing() {
-    fly(NUM_speed);
+    start<&Homing_Bomb::EMove>();
     co_await seconds(4);
+    stop<&Homing_Bomb::EMove>();
     if (OBJ_boosterEff) OBJ_boosterEff->show();
     editSpeed = 2 * NUM_speed;
     co_await chase();

@@ -38,7 +38,7 @@ struct Demonstration {
 };
 
 const Tour enemiesTour("enemies", Save::Middle, [](Guide& game) {
-    FiringRange range(game.boot(), 21, 1);
+    FiringRange range(game.boot(), 20, 1);
     showBestiary(game);
     const auto present = [&](const char* name, const std::string& waves, float moment) {
         Object& sent = range.send(waves);
@@ -52,10 +52,10 @@ const Tour enemiesTour("enemies", Save::Middle, [](Guide& game) {
              {"spirals", {"spinner", "bunker"}, 5.6F},
              {"waves-and-bursts", {"manta", "locust"}, 4.2F},
              {"shells-and-missiles", {"mantis", "scorpion"}, 4.1F},
-             {"guide-lines", {"heron", "beetle"}, 3},
-             {"ricochets", {"heron", "beetle"}, 5.4F},
-             {"beam-warnings", {"lancer", "prism"}, 2.9F},
-             {"beams", {"lancer", "prism"}, 3.45F},
+             {"guide-lines", {"heron", "beetle"}, 2.45F},
+             {"ricochets", {"heron", "beetle"}, 4.7F},
+             {"beam-warnings", {"lancer", "prism"}, 2.4F},
+             {"beams", {"lancer", "prism"}, 3.15F},
              {"flame-snares-mortars", {"torch", "toad", "owl"}, 5.3F},
              {"heavies", {"condor", "whale"}, 4.8F},
              {"drones", {"hive"}, 5.6F},
