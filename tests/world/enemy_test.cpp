@@ -24,7 +24,7 @@ protected:
 TEST_F(Enemies, HitPointsGrowWithTheStageAndShotsLandOnlyWithoutAShield) {
     open(10, 1);
     Enemy& wasp = hovering("wasp");
-    EXPECT_FLOAT_EQ(wasp.hpSlider->value(), 36);
+    EXPECT_FLOAT_EQ(wasp.hpSlider->value(), 60);
     gm().NUM_playerAtk = 5;
 
     wasp.OK_shield = true;
@@ -37,7 +37,7 @@ TEST_F(Enemies, HitPointsGrowWithTheStageAndShotsLandOnlyWithoutAShield) {
     passing.reshow();
     game.step(2);
     EXPECT_FALSE(passing.active());
-    EXPECT_FLOAT_EQ(wasp.hpSlider->value(), 31);
+    EXPECT_FLOAT_EQ(wasp.hpSlider->value(), 55);
     EXPECT_TRUE(wasp.hpSlider->live());
 }
 

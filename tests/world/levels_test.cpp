@@ -52,10 +52,10 @@ TEST(LevelFiles, EveryFormationFitsTheScreenAndKeepsItsMembersApart) {
         SCOPED_TRACE(formation.name);
         const Level level = parseLevel("Shape", fmt::format(R"(waves = [{{at = 0, enemy = "gnat", count = 6, formation = "{}"}}])", formation.name));
         EXPECT_THAT(checkLevel(level), testing::IsEmpty());
-        const std::vector<Flight>& flights = level.waves.at(0).flights;
+        const std::vector<FlightPath>& flights = level.waves.at(0).flights;
         ASSERT_EQ(flights.size(), 6U);
-        for (const Flight& a : flights) {
-            for (const Flight& b : flights) {
+        for (const FlightPath& a : flights) {
+            for (const FlightPath& b : flights) {
                 EXPECT_TRUE(&a == &b || std::hypot(a.start.x - b.start.x, (a.delay - b.delay) * a.speed) > 0.9F);
             }
         }
@@ -74,7 +74,7 @@ TEST_F(Levels, EveryMotionFliesAsForecast) {
                                              motion.name == "strafe" ? R"(from = "left")" : "x = 2.5");
         const Level level = parseLevel("Motion", "waves = [" + line + "]");
         EXPECT_THAT(checkLevel(level), testing::IsEmpty());
-        const Flight& flight = level.waves[0].flights[1];
+        const FlightPath& flight = level.waves[0].flights[1];
 
         const Ref<Object> mover = send(line).child(0).child(1);
         game.waitUntil([&] { return mover->active(); }, 1);

@@ -11,7 +11,7 @@
 /// The fixture of the stage world's tests: a run into which they send their own waves.
 class OnTheRange : public Journey {
 protected:
-    void open(int stage = 20, int difficulty = 0) { range.emplace(game.load(Save::Middle).boot(), stage, difficulty); }
+    void open(int stage = 20, int difficulty = 0) { range.emplace(game, stage, difficulty); }
     Object& send(const std::string& waves) { return range->send(waves); }
     Player& plane() const { return range->plane(); }
     float planeHp() const { return gm().Slider_playerHp->value(); }

@@ -17,7 +17,7 @@ std::string levelSummary(const Level& level) {
     int coins = 0;
     for (const Level::Wave& wave : level.waves) {
         if (!wave.comesOn(1)) continue;
-        for (const Flight& flight : wave.flights) {
+        for (const FlightPath& flight : wave.flights) {
             length = std::max(length, wave.at + flight.delay);
             enemies += wave.enemy->counted() ? 1 : 0;
             hp += wave.enemy->hp * wave.hpFactor;

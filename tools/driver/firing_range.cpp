@@ -1,18 +1,16 @@
 #include "driver/firing_range.h"
 
 #include "core/game_mnger.h"
+#include "driver/flight.h"
 #include "player/player.h"
 #include "scene/levels/level_template.h"
 #include "world/waves/enemy_group.h"
 
 namespace driver {
 
-FiringRange::FiringRange(Game& running, int stage, int difficulty) : game(running) {
-    app().loadTemplate = [](const std::string&) -> Template { return [](Object&) {}; };
-    GM->NUM_currentLevel = stage;
-    GM->NUM_currentDifficulty = difficulty;
-    GM->GameStart_Free();
-    game.waitUntil([] { return !GM->OK_backLock; }).wait(3.5F);
+FiringRange::FiringRange(Game& host, int stage, int difficulty) : game(host) {
+    fly(game, {.level = stage, .difficulty = difficulty, .levelObject = [](Object&) {}});
+    game.wait(5.5F);
     plane().PlayerShotStop();
     GM->BulletDestroy_Player();
     plane().OK_shield = true;

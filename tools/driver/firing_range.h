@@ -10,7 +10,8 @@ namespace driver {
 /// invincible, and the stage cannot clear, until it is told otherwise.
 class FiringRange {
 public:
-    explicit FiringRange(Game& running, int stage = 20, int difficulty = 0);
+    /// Boots the game into that stage.
+    explicit FiringRange(Game& host, int stage = 20, int difficulty = 0);
 
     /// Adds the waves of a level file's list, and waits until their time 0.
     Object& send(const std::string& waves);

@@ -35,38 +35,38 @@ Vec2 wedgeSlot(Member m) {
 /// Steps of the golden ratio look random, never bunch, and are the same in every run.
 Vec2 scatterSlot(Member m) { return {2 * std::fmod(0.3F + m.index * 0.618F, 1.F) - 1, m.index}; }
 
-void turnAfter(Flight& flight, const Approach& way, float depth, float degrees, float radius) {
+void turnAfter(FlightPath& flight, const Approach& way, float depth, float degrees, float radius) {
     const float turn = way.wave.turn.value_or(degrees);
-    flight.turn = {.kind = Flight::Turn::Kind::Even,
+    flight.turn = {.kind = FlightPath::Turn::Kind::Even,
                    .degrees = turn * way.inwardTurn,
                    .duration = glm::radians(std::abs(turn)) * way.wave.radius.value_or(radius) / flight.speed,
                    .delay = (way.runUp + way.wave.depth.value_or(depth)) / flight.speed};
 }
 
-void whip(Flight& flight, const Approach& way) {
+void whip(FlightPath& flight, const Approach& way) {
     turnAfter(flight, way, 3, 90, 1);
-    flight.turn->kind = Flight::Turn::Kind::Overshooting;
+    flight.turn->kind = FlightPath::Turn::Kind::Overshooting;
     flight.turn->duration = way.wave.period.value_or(2);
 }
 
-void snake(Flight& flight, const Approach& way) {
+void snake(FlightPath& flight, const Approach& way) {
     const float swing = way.wave.turn.value_or(45) * way.inwardTurn;
     flight.heading -= swing;
     flight.turn = {
-        .kind = Flight::Turn::Kind::ToAndFro, .degrees = 2 * swing, .duration = way.wave.period.value_or(3) / 2};
+        .kind = FlightPath::Turn::Kind::ToAndFro, .degrees = 2 * swing, .duration = way.wave.period.value_or(3) / 2};
 }
 
-void swing(Flight& flight, const Approach& way, Ease ease) {
+void swing(FlightPath& flight, const Approach& way, Ease ease) {
     const float width = way.wave.width.value_or(3) * way.inwardX;
     flight.start.x -= width / 2;
-    flight.slide = {.kind = Flight::Slide::Kind::ToAndFro,
+    flight.slide = {.kind = FlightPath::Slide::Kind::ToAndFro,
                     .by = {width, 0},
                     .duration = way.wave.period.value_or(4) / 2,
                     .ease = ease};
 }
 
-void sidestep(Flight& flight, const Approach& way) {
-    flight.slide = {.kind = Flight::Slide::Kind::Sideways,
+void sidestep(FlightPath& flight, const Approach& way) {
+    flight.slide = {.kind = FlightPath::Slide::Kind::Sideways,
                     .by = {way.wave.width.value_or(4) * way.inwardX, 0},
                     .duration = way.wave.period.value_or(1.5F),
                     .delay = (way.runUp + way.wave.depth.value_or(4)) / flight.speed,
@@ -74,18 +74,18 @@ void sidestep(Flight& flight, const Approach& way) {
 }
 
 /// Glides to a stop, and leaves `departure` degrees off the way it came in.
-void hold(Flight& flight, const Approach& way, float departure) {
+void hold(FlightPath& flight, const Approach& way, float departure) {
     // Those behind stop behind the leader, rather than arrive later at its place.
     const float distance = way.runUp + way.wave.depth.value_or(4.5F) - way.behind;
     flight.delay = way.behind * 0.15F;
-    flight.slide = {.kind = Flight::Slide::Kind::Whole,
+    flight.slide = {.kind = FlightPath::Slide::Kind::Whole,
                     .by = headingVector(flight.heading) * distance,
                     .duration = way.wave.hold.value_or(6)};
     flight.heading += departure;
     flight.faceDown = true;
 }
 
-void aim(Flight& flight, const Approach&) { flight.aimed = true; }
+void aim(FlightPath& flight, const Approach&) { flight.aimed = true; }
 
 struct EdgeFacts {
     float heading;
@@ -166,31 +166,31 @@ std::span<const Formation> formations() {
 
 std::span<const Motion> motions() {
     static const std::vector<Motion> table{
-        {"straight", {"angle"}, [](Flight&, const Approach&) {}},
-        {"strafe", {"angle"}, [](Flight& f, const Approach&) { f.faceDown = true; }},
+        {"straight", {"angle"}, [](FlightPath&, const Approach&) {}},
+        {"strafe", {"angle"}, [](FlightPath& f, const Approach&) { f.faceDown = true; }},
         {"aim", {}, aim},
         {"curve",
          {"angle", "depth", "turn", "radius"},
-         [](Flight& f, const Approach& a) { turnAfter(f, a, 3, 70, 5); }},
+         [](FlightPath& f, const Approach& a) { turnAfter(f, a, 3, 70, 5); }},
         {"hook",
          {"angle", "depth", "turn", "radius"},
-         [](Flight& f, const Approach& a) { turnAfter(f, a, 7, 180, 2); }},
+         [](FlightPath& f, const Approach& a) { turnAfter(f, a, 7, 180, 2); }},
         {"loop",
          {"angle", "depth", "turn", "radius"},
-         [](Flight& f, const Approach& a) { turnAfter(f, a, 7, 360, 1.8F); }},
+         [](FlightPath& f, const Approach& a) { turnAfter(f, a, 7, 360, 1.8F); }},
         {"whip", {"angle", "depth", "turn", "period"}, whip},
         {"snake", {"angle", "turn", "period"}, snake},
-        {"sway", {"width", "period"}, [](Flight& f, const Approach& a) { swing(f, a, Ease::InOutQuad); }, true},
-        {"zigzag", {"width", "period"}, [](Flight& f, const Approach& a) { swing(f, a, Ease::Linear); }, true},
+        {"sway", {"width", "period"}, [](FlightPath& f, const Approach& a) { swing(f, a, Ease::InOutQuad); }, true},
+        {"zigzag", {"width", "period"}, [](FlightPath& f, const Approach& a) { swing(f, a, Ease::Linear); }, true},
         {"sidestep", {"depth", "width", "period"}, sidestep, true},
-        {"hover", {"angle", "depth", "hold"}, [](Flight& f, const Approach& a) { hold(f, a, 0); }},
-        {"retreat", {"angle", "depth", "hold"}, [](Flight& f, const Approach& a) { hold(f, a, 180); }},
-        {"peel", {"angle", "depth", "hold"}, [](Flight& f, const Approach& a) { hold(f, a, 90 * a.inwardTurn); }},
+        {"hover", {"angle", "depth", "hold"}, [](FlightPath& f, const Approach& a) { hold(f, a, 0); }},
+        {"retreat", {"angle", "depth", "hold"}, [](FlightPath& f, const Approach& a) { hold(f, a, 180); }},
+        {"peel", {"angle", "depth", "hold"}, [](FlightPath& f, const Approach& a) { hold(f, a, 90 * a.inwardTurn); }},
     };
     return table;
 }
 
-std::vector<Flight> Choreography::flights() const {
+std::vector<FlightPath> Choreography::flights() const {
     const EdgeFacts edge = factsOf(from);
     const bool sideways = from == Edge::Left || from == Edge::Right;
     const float inwardX = place > 0 ? -1 : 1;
@@ -209,7 +209,7 @@ std::vector<Flight> Choreography::flights() const {
     const int lanes = wall ? count + 1 : count;
     const long hole = std::lround(clamp01((place * inwardX / laneLimit + 1) / 2) * static_cast<float>(count));
 
-    std::vector<Flight> result;
+    std::vector<FlightPath> result;
     for (int i = 0; i < lanes; ++i) {
         if (wall && i == hole) continue;
         const Vec2 slot =
@@ -218,7 +218,7 @@ std::vector<Flight> Choreography::flights() const {
                                                    : place + slot.x * spacing * (sideways ? -1 : inwardX);
         const float behind = slot.y * spacing;
 
-        Flight& flight = result.emplace_back();
+        FlightPath& flight = result.emplace_back();
         flight.heading = edge.heading + slant * inwardTurn;
         flight.start = (sideways ? Vec2{edge.position, along} : Vec2{along, edge.position}) -
                        headingVector(flight.heading) * runUp;

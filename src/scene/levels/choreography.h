@@ -4,7 +4,7 @@
 #include <span>
 #include <string_view>
 
-#include "scene/levels/flight.h"
+#include "scene/levels/flight_path.h"
 
 /// The edge of the screen over which a wave comes in.
 enum class Edge { Top, Left, Right, Bottom };
@@ -25,7 +25,7 @@ struct Choreography {
     float speed = 0;
     std::optional<float> gap, angle, depth, turn, radius, width, period, hold;
 
-    std::vector<Flight> flights() const;
+    std::vector<FlightPath> flights() const;
 };
 
 struct Formation {
@@ -55,7 +55,7 @@ struct Motion {
     std::string_view name;
     /// The keys that tune it.
     std::vector<std::string_view> keys;
-    void (*shape)(Flight& flight, const Approach& approach);
+    void (*shape)(FlightPath& flight, const Approach& approach);
     /// It works only from the top or the bottom.
     bool upright = false;
 };

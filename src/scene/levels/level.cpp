@@ -164,11 +164,11 @@ void readWave(Keys& keys, Level& level) {
     const float every = repeat > 1 ? *keys.number("every", 0.1F, 120.F) : 0;
     const bool alternate = repeat > 1 && keys.flag("alternate", false);
 
-    const std::vector<Flight> flights = choreography.flights();
+    const std::vector<FlightPath> flights = choreography.flights();
     for (int round = 0; round < repeat; ++round, wave.at += every) {
         const bool flipped = alternate && round % 2 == 1;
         wave.flights.clear();
-        for (const Flight& flight : flights) {
+        for (const FlightPath& flight : flights) {
             if (mirror || !flipped) wave.flights.push_back(flight);
             if (mirror || flipped) wave.flights.push_back(flight.mirrored());
         }

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "scene/levels/flight.h"
+#include "scene/levels/flight_path.h"
 
 struct BossType;
 
@@ -17,7 +17,7 @@ struct Level {
         int line = 0;
         float at = 0;
         const EnemyType* enemy = nullptr;
-        std::vector<Flight> flights;
+        std::vector<FlightPath> flights;
         float hpFactor = 1;
         bool armed = true;
         /// Only one of its strikes comes, picked at random.

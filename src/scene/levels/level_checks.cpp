@@ -9,7 +9,7 @@ namespace {
 /// Enough to line up on an enemy and hit it.
 constexpr float leastExposure = 1.2F;
 
-std::string faultOf(const Flight& flight, const EnemyType& enemy) {
+std::string faultOf(const FlightPath& flight, const EnemyType& enemy) {
     using enum EnemyType::Role;
     if (enemy.role == Strike || enemy.role == Diver) {
         const bool inSight = std::abs(flight.start.x) <= screenMax.x && flight.start.y >= screenMin.y &&
@@ -50,7 +50,7 @@ std::vector<std::string> checkLevel(const Level& level) {
     };
 
     for (const Level::Wave& wave : level.waves) {
-        for (const Flight& flight : wave.flights) {
+        for (const FlightPath& flight : wave.flights) {
             const std::string fault = faultOf(flight, *wave.enemy);
             if (fault.empty()) continue;
             report(wave.line, fmt::format("the {} that starts at ({:.1f}, {:.1f}) {}", wave.enemy->name, flight.start.x,

@@ -29,7 +29,7 @@ void limitFire(Object& object, float from, float until) {
 }
 
 /// An enemy as it rides one flight: turned to suit its mover, and firing only where that is fair.
-Template passenger(const Level::Wave& wave, const Flight& flight, bool noseAlongUp) {
+Template passenger(const Level::Wave& wave, const FlightPath& flight, bool noseAlongUp) {
     return [&type = *wave.enemy, hpFactor = wave.hpFactor, armed = wave.armed, flight, noseAlongUp](Object& self) {
         type.build(self);
         self.setLocalRotation(euler(0, 0, noseAlongUp ? 180 : flight.faceDown ? -flight.heading : 0));
@@ -48,18 +48,18 @@ Template passenger(const Level::Wave& wave, const Flight& flight, bool noseAlong
         }
         Object& hull = enemy->RD->object();
         const bool slidesSideways =
-            flight.slide && flight.slide->kind != Flight::Slide::Kind::Whole && flight.heading == 0;
+            flight.slide && flight.slide->kind != FlightPath::Slide::Kind::Whole && flight.heading == 0;
         if (slidesSideways && !hull.find<Rotate>()) hull.add<EnemyMoveRotate>();
     };
 }
 
-void programme(EnemyMove& move, const Flight& flight) {
+void programme(EnemyMove& move, const FlightPath& flight) {
     move.NUM_startTime = flight.delay;
     // An aimed mover points its up axis at the plane, so it has to fly backwards. With no minimum it gains a tenth.
     move.NUM_speed = flight.aimed ? -flight.speed / 1.1F : flight.speed;
     move.OK_directHoming = flight.aimed;
     if (const auto& turn = flight.turn) {
-        using enum Flight::Turn::Kind;
+        using enum FlightPath::Turn::Kind;
         move.OK_RotationOn = turn->kind == Even;
         move.OK_Rotation2On = turn->kind == Overshooting;
         move.OK_RotationPing = turn->kind == ToAndFro;
@@ -67,8 +67,8 @@ void programme(EnemyMove& move, const Flight& flight) {
         move.NUM_RSpeed = turn->duration;
         move.NUM_RDelay = turn->delay;
     } else if (const auto& slide = flight.slide) {
-        move.OK_Xmove = slide->kind == Flight::Slide::Kind::Sideways;
-        move.OK_XmoveYoyo = slide->kind == Flight::Slide::Kind::ToAndFro;
+        move.OK_Xmove = slide->kind == FlightPath::Slide::Kind::Sideways;
+        move.OK_XmoveYoyo = slide->kind == FlightPath::Slide::Kind::ToAndFro;
         move.Num_X = slide->by.x;
         move.Num_Y = slide->by.y;
         move.Num_mSpeed = slide->duration;
@@ -89,7 +89,7 @@ EnemyMove& addMover(SetActiveEnemyGroup& group, Vec3 start) {
 void addWave(Object& level, const Level::Wave& wave, float time) {
     auto& group = level.add("Wave").add<SetActiveEnemyGroup>();
     group.StartTime = time;
-    for (const Flight& flight : wave.flights) {
+    for (const FlightPath& flight : wave.flights) {
         EnemyMove& move = addMover(group, {flight.start, 0});
         const bool noseAlongUp = flight.aimed || wave.enemy->role == Role::Chaser;
         // The odd half degree keeps one that comes from below off a z angle of 0, at which it would never turn.
@@ -111,7 +111,7 @@ Object& addTimed(Object& parent, float time, Vec2 at, Template what) {
 void addStrikes(Object& level, const Level::Wave& wave, float time) {
     Object& volley = level.add("Strikes");
     Refs<Object> lanes;
-    for (const Flight& flight : wave.flights) {
+    for (const FlightPath& flight : wave.flights) {
         Object& lane = addTimed(volley, time + flight.delay, flight.start, wave.enemy->equip);
         lane.setRotation(euler(0, 0, flight.heading));
         lanes.emplace_back(lane.setActive(!wave.pickOne));

@@ -11,49 +11,49 @@ std::span<const EnemyType> bestiary() {
     // clang-format off
     static const std::vector<EnemyType> types{
         // name      role           hp   size            speed coins
-        {"gnat",     Flyer,         6,   {0.9F, 0.7F},   4.5F, 1,  e::gnat},
-        {"dart",     Flyer,         8,   {0.7F, 1.2F},   8,    1,  e::dart},
-        {"wasp",     Flyer,         12,  {1.2F, 0.9F},   3.8F, 1,  e::wasp},
-        {"moth",     Flyer,         18,  {1.4F, 0.8F},   3,    1,  e::moth},
-        {"sickle",   Flyer,         20,  {1.3F, 0.8F},   3.4F, 2,  e::sickle},
-        {"hornet",   Flyer,         24,  {1.4F, 1},      3.6F, 2,  e::hornet},
-        {"spinner",  Flyer,         30,  {1.1F, 0},      2.2F, 2,  e::spinner},
-        {"ram",      Chaser,        12,  {1, 1},         4,    1,  e::ram, e::ramSteering},
-        {"stalker",  Chaser,        16,  {1.2F, 0.9F},   3.5F, 2,  e::stalker, e::stalkerSteering},
+        {"gnat",     Flyer,         10,  {0.9F, 0.7F},   4.5F, 1,  e::gnat},
+        {"dart",     Flyer,         12,  {0.7F, 1.2F},   8,    1,  e::dart},
+        {"wasp",     Flyer,         20,  {1.2F, 0.9F},   3.8F, 1,  e::wasp},
+        {"moth",     Flyer,         30,  {1.4F, 0.8F},   3,    1,  e::moth},
+        {"sickle",   Flyer,         34,  {1.3F, 0.8F},   3.4F, 2,  e::sickle},
+        {"hornet",   Flyer,         40,  {1.4F, 1},      3.6F, 2,  e::hornet},
+        {"spinner",  Flyer,         60,  {1.1F, 0},      2.2F, 2,  e::spinner},
+        {"ram",      Chaser,        22,  {1, 1},         4,    1,  e::ram, e::ramSteering},
+        {"stalker",  Chaser,        30,  {1.2F, 0.9F},   3.5F, 2,  e::stalker, e::stalkerSteering},
 
-        {"locust",   Flyer,         45,  {1.2F, 1.6F},   2.6F, 3,  e::locust},
-        {"manta",    Flyer,         55,  {2, 1},         2.4F, 3,  e::manta},
-        {"mantis",   Flyer,         55,  {1.6F, 1.4F},   2.4F, 3,  e::mantis},
-        {"scorpion", Flyer,         60,  {1.8F, 1.2F},   2.4F, 4,  e::scorpion},
-        {"heron",    Flyer,         40,  {1.9F, 0.9F},   2.2F, 3,  e::heron},
-        {"beetle",   Flyer,         70,  {1.4F, 0},      2,    4,  e::beetle},
-        {"lancer",   Flyer,         60,  {1.4F, 1.6F},   2,    4,  e::lancer},
-        {"prism",    Flyer,         65,  {1.8F, 1.1F},   2,    4,  e::prism},
-        {"torch",    Flyer,         70,  {1.4F, 1.3F},   2.4F, 4,  e::torch},
-        {"toad",     Flyer,         65,  {1.5F, 1.2F},   2,    4,  e::toad},
-        {"owl",      Flyer,         80,  {2.2F, 1.1F},   2,    5,  e::owl},
+        {"locust",   Flyer,         100, {1.2F, 1.6F},   2.6F, 3,  e::locust},
+        {"manta",    Flyer,         120, {2, 1},         2.4F, 3,  e::manta},
+        {"mantis",   Flyer,         120, {1.6F, 1.4F},   2.4F, 3,  e::mantis},
+        {"scorpion", Flyer,         130, {1.8F, 1.2F},   2.4F, 4,  e::scorpion},
+        {"heron",    Flyer,         90,  {1.9F, 0.9F},   2.2F, 3,  e::heron},
+        {"beetle",   Flyer,         150, {1.4F, 0},      2,    4,  e::beetle},
+        {"lancer",   Flyer,         130, {1.4F, 1.6F},   2,    4,  e::lancer},
+        {"prism",    Flyer,         140, {1.8F, 1.1F},   2,    4,  e::prism},
+        {"torch",    Flyer,         150, {1.4F, 1.3F},   2.4F, 4,  e::torch},
+        {"toad",     Flyer,         140, {1.5F, 1.2F},   2,    4,  e::toad},
+        {"owl",      Flyer,         180, {2.2F, 1.1F},   2,    5,  e::owl},
 
-        {"condor",   Flyer,         160, {3.4F, 1.6F},   1.8F, 8,  e::condor},
-        {"hive",     Flyer,         200, {3.2F, 2.3F},   1.5F, 10, e::hive},
-        {"whale",    Flyer,         240, {1.7F, 3.4F},   1.3F, 10, e::whale},
-        {"citadel",  Flyer,         300, {3, 0},         1.2F, 14, e::citadel},
-        {"orca",     Diver,         130, {2.4F, 2.4F},   0,    8,  e::orca},
-        {"kraken",   Diver,         220, {3.8F, 2.4F},   0,    12, e::kraken},
+        {"condor",   Flyer,         380, {3.4F, 1.6F},   1.8F, 8,  e::condor},
+        {"hive",     Flyer,         480, {3.2F, 2.3F},   1.5F, 10, e::hive},
+        {"whale",    Flyer,         600, {1.7F, 3.4F},   1.3F, 10, e::whale},
+        {"citadel",  Flyer,         750, {3, 0},         1.2F, 14, e::citadel},
+        {"orca",     Diver,         300, {2.4F, 2.4F},   0,    8,  e::orca},
+        {"kraken",   Diver,         520, {3.8F, 2.4F},   0,    12, e::kraken},
 
-        {"tank",     Ground,        30,  {1, 1.1F},      1.8F, 2,  e::tank},
-        {"flak",     Ground,        26,  {0.9F, 1.3F},   2.2F, 2,  e::flak},
-        {"gunboat",  Ground,        75,  {1.1F, 2.2F},   1.8F, 4,  e::gunboat},
-        {"bunker",   Ground,        70,  {1.4F, 0},      1.4F, 4,  e::bunker},
-        {"silo",     Ground,        65,  {1.3F, 1.3F},   1.5F, 4,  e::silo},
-        {"crab",     Ground,        110, {1.9F, 1.4F},   1.5F, 6,  e::crab},
+        {"tank",     Ground,        60,  {1, 1.1F},      1.8F, 2,  e::tank},
+        {"flak",     Ground,        50,  {0.9F, 1.3F},   2.2F, 2,  e::flak},
+        {"gunboat",  Ground,        160, {1.1F, 2.2F},   1.8F, 4,  e::gunboat},
+        {"bunker",   Ground,        150, {1.4F, 0},      1.4F, 4,  e::bunker},
+        {"silo",     Ground,        140, {1.3F, 1.3F},   1.5F, 4,  e::silo},
+        {"crab",     Ground,        260, {1.9F, 1.4F},   1.5F, 6,  e::crab},
 
-        {"mule",     SupplyCarrier, 24,  {1.5F, 1.3F},   2.4F, 5,  e::mule},
-        {"courier",  PowerCarrier,  18,  {1.4F, 1.1F},   2.6F, 0,  e::courier},
+        {"mule",     SupplyCarrier, 50,  {1.5F, 1.3F},   2.4F, 5,  e::mule},
+        {"courier",  PowerCarrier,  36,  {1.4F, 1.1F},   2.6F, 0,  e::courier},
 
-        {"bomb",     Flyer,         20,  {1, 0},         1.8F, 1,  e::bomb},
-        {"seeker",   Chaser,        24,  {0.8F, 1.1F},   1.8F, 1,  e::seeker, e::seekerSteering},
-        {"mine",     Mine,          16,  {0.8F, 0},      2,    1,  e::mine},
-        {"leech",    Mine,          14,  {0.8F, 0},      2,    1,  e::leech},
+        {"bomb",     Flyer,         40,  {1, 0},         1.8F, 1,  e::bomb},
+        {"seeker",   Chaser,        50,  {0.8F, 1.1F},   1.8F, 1,  e::seeker, e::seekerSteering},
+        {"mine",     Mine,          30,  {0.8F, 0},      2,    1,  e::mine},
+        {"leech",    Mine,          26,  {0.8F, 0},      2,    1,  e::leech},
         {"saw",      Saw,           0,   {1.7F, 0},      3.2F, 0,  e::saw},
 
         {"rocket",          Strike, 0,   {1.2F, 0},      4,    0,  parts::rocketStrike(false)},
@@ -71,13 +71,13 @@ void EnemyType::build(Object& self) const {
         equip(self);
         return;
     }
-    const bool heavy = hp > 120;
+    const bool heavy = hp >= 300;
     const parts::Hull hull{.art = "enemies/" + self.name,
                            .hp = hp,
                            .size = size,
-                           .explosion = hp >= 240  ? 3
-                                        : hp > 100 ? 2
-                                        : hp >= 40 ? 1
+                           .explosion = hp >= 600  ? 3
+                                        : hp >= 250 ? 2
+                                        : hp >= 90 ? 1
                                                    : 0,
                            .coins = coins,
                            .order = role == Role::Ground ? order::GroundEnemy

@@ -80,7 +80,7 @@ void buildDrone(Object& self) {
     homing.NUM_homingSpeed = 2;
     Object& craft = self.add("mite");
     craft.setLocalRotation(euler(0, 0, 180));
-    parts::body(craft, {.art = "enemies/mite", .hp = 5, .size = {0.7F, 0}, .coins = 0}).OK_weapon = true;
+    parts::body(craft, {.art = "enemies/mite", .hp = 10, .size = {0.7F, 0}, .coins = 0}).OK_weapon = true;
     parts::exhaust(craft, {0, 0.3F}, 0.7F);
     // Nothing removes an uncounted enemy that leaves the play area. By now it is long gone.
     self.destroy(12);

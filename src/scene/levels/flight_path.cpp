@@ -1,4 +1,4 @@
-#include "scene/levels/flight.h"
+#include "scene/levels/flight_path.h"
 
 #include <cmath>
 
@@ -14,8 +14,8 @@ float progress(float time, float delay, float duration, bool toAndFro) {
     return toAndFro ? 1 - std::abs(std::fmod(legs, 2.F) - 1) : std::min(legs, 1.F);
 }
 
-float turnedAt(const Flight::Turn& turn, float time) {
-    using enum Flight::Turn::Kind;
+float turnedAt(const FlightPath::Turn& turn, float time) {
+    using enum FlightPath::Turn::Kind;
     const Ease ease = turn.kind == Even ? Ease::Linear : turn.kind == Overshooting ? Ease::InOutBack : Ease::InOutCubic;
     return turn.degrees * eased(ease, progress(time, turn.delay, turn.duration, turn.kind == ToAndFro));
 }
@@ -24,8 +24,8 @@ float turnedAt(const Flight::Turn& turn, float time) {
 
 Vec2 headingVector(float heading) { return {std::sin(glm::radians(heading)), -std::cos(glm::radians(heading))}; }
 
-Flight Flight::mirrored() const {
-    Flight other = *this;
+FlightPath FlightPath::mirrored() const {
+    FlightPath other = *this;
     other.start.x = -start.x;
     other.heading = -heading;
     if (turn) other.turn->degrees = -turn->degrees;
@@ -33,7 +33,7 @@ Flight Flight::mirrored() const {
     return other;
 }
 
-std::vector<Vec2> Flight::trace(float step, float duration) const {
+std::vector<Vec2> FlightPath::trace(float step, float duration) const {
     std::vector<Vec2> points{start};
     Vec2 slideStart = start;
     for (int i = 1; static_cast<float>(i) * step <= duration; ++i) {
@@ -53,7 +53,7 @@ std::vector<Vec2> Flight::trace(float step, float duration) const {
     return points;
 }
 
-Forecast forecast(const Flight& flight, const EnemyType& enemy) {
+Forecast forecast(const FlightPath& flight, const EnemyType& enemy) {
     constexpr float step = 0.05F;
     constexpr float lowestFiringY = -3;
     // The least that it can stick out, whichever way it is turned.

@@ -7,7 +7,7 @@
 struct EnemyType;
 
 /// The path of one enemy, in the terms that its mover can fly: a speed, and either a turn or a slide.
-struct Flight {
+struct FlightPath {
     struct Turn {
         enum class Kind { Even, Overshooting, ToAndFro };
         Kind kind;
@@ -39,7 +39,7 @@ struct Flight {
     /// It heads for wherever the plane is, in place of `heading`.
     bool aimed = false;
 
-    Flight mirrored() const;
+    FlightPath mirrored() const;
     /// Where it is at each step of `step` seconds from its start, for `duration` seconds.
     std::vector<Vec2> trace(float step, float duration) const;
 };
@@ -60,4 +60,4 @@ struct Forecast {
     float ceasesFire = 0;
 };
 
-Forecast forecast(const Flight& flight, const EnemyType& enemy);
+Forecast forecast(const FlightPath& flight, const EnemyType& enemy);
