@@ -17,8 +17,9 @@ protected:
         const auto* laser = wave.findBelow<EnemyFire_LaserShot>();
         const auto* flame = wave.findBelow<EnemyFire_FireShot>();
         const auto* enemy = wave.findBelow<Enemy>();
-        return !findByTag(tags::Bullet).empty() || !findByTag(tags::ReflectBullet).empty() || (laser && laser->laserShot_lr->live()) ||
-               (flame && flame->live()) || (enemy && glm::distance(enemy->object().position(), plane().object().position()) < 1);
+        return !findByTag(tags::Bullet).empty() || !findByTag(tags::ReflectBullet).empty() ||
+               (laser && laser->laserShot_lr->live()) || (flame && flame->live()) ||
+               (enemy && glm::distance(enemy->object().position(), plane().object().position()) < 1);
     }
 };
 
@@ -39,11 +40,13 @@ TEST_F(Bestiary, EveryTypeAttacksThenGoesAndIsCountedOnce) {
 
         game.waitUntil([&] { return mover->child(0).position().y < 10; }, 8);
         bool attacked = false;
-        game.waitUntil([&] {
-            attacked = attacked || attacking(wave);
-            if (mover && attacked && type.role == Role::Diver) mover->child(0).get<Enemy>().OnDamage(1e6F);
-            return !mover;
-        }, 40);
+        game.waitUntil(
+            [&] {
+                attacked = attacked || attacking(wave);
+                if (mover && attacked && type.role == Role::Diver) mover->child(0).get<Enemy>().OnDamage(1e6F);
+                return !mover;
+            },
+            40);
         EXPECT_EQ(attacked, !harmless.contains(type.name));
         EXPECT_EQ(gm().NUM_destroyEnemies - before, type.counted() ? 1 : 0);
         EXPECT_EQ(gm().NUM_allEnemies - gm().NUM_destroyEnemies, 1);
@@ -53,7 +56,8 @@ TEST_F(Bestiary, EveryTypeAttacksThenGoesAndIsCountedOnce) {
 }
 
 TEST_F(Bestiary, StrikesWarnBeforeTheyKill) {
-    for (const auto& [name, x, warning] : {std::tuple{"rocket", 0, 2.2F}, {"tracking_rocket", 4, 2.2F}, {"beam", 0, 1.3F}, {"tracking_beam", 4, 1.3F}}) {
+    for (const auto& [name, x, warning] :
+         {std::tuple{"rocket", 0, 2.2F}, {"tracking_rocket", 4, 2.2F}, {"beam", 0, 1.3F}, {"tracking_beam", 4, 1.3F}}) {
         SCOPED_TRACE(name);
         open();
         plane().OK_shield = false;

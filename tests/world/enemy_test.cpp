@@ -9,7 +9,8 @@ class Enemies : public OnTheRange {
 protected:
     /// One enemy, at rest on the screen.
     Enemy& hovering(const char* name) {
-        Object& wave = send(fmt::format(R"({{at = 0, enemy = "{}", motion = "hover", hold = 8, armed = false}})", name));
+        Object& wave =
+            send(fmt::format(R"({{at = 0, enemy = "{}", motion = "hover", hold = 8, armed = false}})", name));
         game.wait(2.5F);
         return *wave.findBelow<Enemy>();
     }
@@ -69,7 +70,8 @@ TEST_F(Enemies, AKillPaysOnceAndTheStageWaitsForTheSaw) {
 
 TEST_F(Enemies, ACarriersRollDecidesItsItem) {
     open(30);
-    const std::vector<std::pair<int, Object*>> rolls{{25, nullptr}, {26, gm().OBJ_itemHp}, {51, gm().OBJ_itemShield}, {76, gm().OBJ_itemBomb}};
+    const std::vector<std::pair<int, Object*>> rolls{
+        {25, nullptr}, {26, gm().OBJ_itemHp}, {51, gm().OBJ_itemShield}, {76, gm().OBJ_itemBomb}};
     for (const auto& [roll, item] : rolls) {
         Enemy& mule = hovering("mule");
         gm().CoinsDestroy();

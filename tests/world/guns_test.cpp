@@ -30,12 +30,16 @@ TEST_F(Guns, BurstsScaleWithStageAndDifficulty) {
         float pause, speed;
     };
     open();
-    for (const Case c : {Case{5, 1, false, 3, 3.6F, 5.5F}, {11, 0, false, 3, 3.8F, 5}, {30, 2, false, 5, 1.6F, 6}, {5, 3, true, 6, 1.6F, 5}}) {
+    for (const Case c : {Case{5, 1, false, 3, 3.6F, 5.5F},
+                         {11, 0, false, 3, 3.8F, 5},
+                         {30, 2, false, 5, 1.6F, 6},
+                         {5, 3, true, 6, 1.6F, 5}}) {
         SCOPED_TRACE(fmt::format("stage {}, difficulty {}", c.stage, c.difficulty));
         gm().NUM_currentLevel = c.stage;
         gm().NUM_currentDifficulty = c.difficulty;
         gm().OK_challengeMode = c.challenge;
-        auto& gun = mounted([](Object& self) -> auto& { return parts::gun(self, {}, {.shots = 3, .interval = 0.05F}); });
+        auto& gun =
+            mounted([](Object & self) -> auto& { return parts::gun(self, {}, {.shots = 3, .interval = 0.05F}); });
         game.wait(2);
         EXPECT_EQ(inFlight(gm().pooledBullets[bullet::Pellet]), c.shots);
         EXPECT_NEAR(gun.SemiAutoShotTime, c.pause, 1e-4);
@@ -47,7 +51,9 @@ TEST_F(Guns, BurstsScaleWithStageAndDifficulty) {
 
 TEST_F(Guns, AnAimedMissileGunFiresMissiles) {
     open();
-    mounted([](Object& self) -> auto& { return parts::aimedGun(self, {.at = {3, 0}}, {.kind = missile::Dumbfire, .missile = true}); });
+    mounted([](Object & self) -> auto& {
+        return parts::aimedGun(self, {.at = {3, 0}}, {.kind = missile::Dumbfire, .missile = true});
+    });
     game.wait(1.1F);
     ASSERT_EQ(gm().pooledMissile[missile::Dumbfire].size(), 1U);
     const Object& shot = *gm().pooledMissile[missile::Dumbfire][0];
@@ -60,15 +66,18 @@ TEST_F(Guns, StoppingAGunTakesItsWarningOrBeamAway) {
     for (const bool reflecting : {false, true}) {
         SCOPED_TRACE(reflecting);
         for (const bool duringBeam : {false, true}) {
-            auto& laser = mounted([&](Object& self) -> auto& { return parts::laser(self, {}, 0, 1, reflecting); });
-            game.waitUntil([&] { return duringBeam ? laser.laserShot_lr->live() : !laser.get<Line>().points.empty(); }, 3);
+            auto& laser = mounted([&](Object & self) -> auto& { return parts::laser(self, {}, 0, 1, reflecting); });
+            game.waitUntil([&] { return duringBeam ? laser.laserShot_lr->live() : !laser.get<Line>().points.empty(); },
+                           3);
             laser.ShotOff();
             game.wait(2);
             EXPECT_TRUE(laser.get<Line>().points.empty());
             EXPECT_FALSE(laser.laserShot_lr->live() || laser.OBJ_fireEffect->active() || laser.OBJ_endEffect->active());
         }
-        auto& guide = mounted([&](Object& self) -> auto& { return parts::guideGun(self, {}, {}, reflecting); });
-        const auto guideShown = [&] { return reflecting ? !guide.get<Line>().points.empty() : guide.OBJ_LaserLine->active(); };
+        auto& guide = mounted([&](Object & self) -> auto& { return parts::guideGun(self, {}, {}, reflecting); });
+        const auto guideShown = [&] {
+            return reflecting ? !guide.get<Line>().points.empty() : guide.OBJ_LaserLine->active();
+        };
         game.waitUntil(guideShown, 3);
         guide.ShotOff();
         game.step(2);
@@ -87,7 +96,7 @@ TEST_F(Guns, ABeamHurtsOnceAndASkillShieldStopsIt) {
                 self.add<Collider>(1.F);
             });
             const float before = planeHp();
-            auto& laser = mounted([&](Object& self) -> auto& { return parts::laser(self, {}, 0, 60, reflecting); });
+            auto& laser = mounted([&](Object & self) -> auto& { return parts::laser(self, {}, 0, 60, reflecting); });
             game.wait(3);
             EXPECT_FLOAT_EQ(before - planeHp(), shielded ? 0 : laser.AtkPow);
             shield.destroy();
@@ -97,7 +106,11 @@ TEST_F(Guns, ABeamHurtsOnceAndASkillShieldStopsIt) {
 
 TEST_F(Guns, ARicochetFollowsItsGuideToTheThirdWall) {
     open();
-    auto& gun = mounted([](Object& self) -> auto& { return parts::guideGun(self, {.angle = 110}, {.kind = bullet::Ricochet, .pause = 60}, true); }, 14);
+    auto& gun = mounted(
+        [](Object & self) -> auto& {
+            return parts::guideGun(self, {.angle = 110}, {.kind = bullet::Ricochet, .pause = 60}, true);
+        },
+        14);
     gun.OK_homing = false;
     game.waitUntil([&] { return !gun.get<Line>().points.empty(); });
     const std::vector<Vec3> guide = gun.get<Line>().points;
@@ -112,7 +125,8 @@ TEST_F(Guns, AFlameHurtsAgainAndAgainButNotEveryFrame) {
     open(1);
     plane().OK_shield = false;
     const float before = planeHp();
-    mounted([](Object& self) -> auto& { return parts::flame(self, {}, 4); }, 2);
+    mounted(
+        [](Object & self) -> auto& { return parts::flame(self, {}, 4); }, 2);
     game.wait(0.55F);
     EXPECT_FLOAT_EQ(before - planeHp(), 3 * 2);
 }

@@ -41,7 +41,8 @@ TEST(LevelFiles, AFaultIsReportedWithItsFileAndLine) {
         {R"(at = 1, enemy = "mine", from = "bottom")", "from behind"},
     };
     for (const auto& [wave, fault] : cases) {
-        EXPECT_THAT(faultsOfLevel("waves = [\n{at = 0, enemy = \"wasp\"},\n{" + wave + "},\n]"), testing::AllOf(testing::StartsWith("Bad.toml:3: "), HasSubstr(fault)));
+        EXPECT_THAT(faultsOfLevel("waves = [\n{at = 0, enemy = \"wasp\"},\n{" + wave + "},\n]"),
+                    testing::AllOf(testing::StartsWith("Bad.toml:3: "), HasSubstr(fault)));
     }
     EXPECT_THAT(faultsOfLevel(R"(waves = [{at = 0, enemy = "wasp", on = "hard"}])"), HasSubstr("carries coins"));
 }
@@ -50,7 +51,9 @@ TEST(LevelFiles, EveryFormationFitsTheScreenAndKeepsItsMembersApart) {
     for (const Formation& formation : formations()) {
         if (formation.name == "any") continue;
         SCOPED_TRACE(formation.name);
-        const Level level = parseLevel("Shape", fmt::format(R"(waves = [{{at = 0, enemy = "gnat", count = 6, formation = "{}"}}])", formation.name));
+        const Level level = parseLevel(
+            "Shape",
+            fmt::format(R"(waves = [{{at = 0, enemy = "gnat", count = 6, formation = "{}"}}])", formation.name));
         EXPECT_THAT(checkLevel(level), testing::IsEmpty());
         const std::vector<FlightPath>& flights = level.waves.at(0).flights;
         ASSERT_EQ(flights.size(), 6U);
@@ -70,8 +73,8 @@ TEST_F(Levels, EveryMotionFliesAsForecast) {
     for (const Motion& motion : motions()) {
         if (motion.name == "aim") continue;
         SCOPED_TRACE(motion.name);
-        const std::string line = fmt::format(R"({{at = 0, enemy = "gnat", motion = "{}", mirror = true, {}}})", motion.name,
-                                             motion.name == "strafe" ? R"(from = "left")" : "x = 2.5");
+        const std::string line = fmt::format(R"({{at = 0, enemy = "gnat", motion = "{}", mirror = true, {}}})",
+                                             motion.name, motion.name == "strafe" ? R"(from = "left")" : "x = 2.5");
         const Level level = parseLevel("Motion", "waves = [" + line + "]");
         EXPECT_THAT(checkLevel(level), testing::IsEmpty());
         const FlightPath& flight = level.waves[0].flights[1];
@@ -93,7 +96,8 @@ TEST_F(Levels, AnAimedWavePassesThroughThePlaneFromAnyEdge) {
     open();
     for (const char* edge : {R"(x = 4)", R"(from = "left")", R"(from = "bottom", x = -3)"}) {
         SCOPED_TRACE(edge);
-        const Ref<Object> mover = send(fmt::format(R"({{at = 0, enemy = "dart", motion = "aim", {}}})", edge)).child(0).child(0);
+        const Ref<Object> mover =
+            send(fmt::format(R"({{at = 0, enemy = "dart", motion = "aim", {}}})", edge)).child(0).child(0);
         game.waitUntil([&] { return glm::distance(mover->position(), plane().object().position()) < 0.3F; }, 4);
     }
 }
@@ -101,7 +105,8 @@ TEST_F(Levels, AnAimedWavePassesThroughThePlaneFromAnyEdge) {
 TEST_F(Levels, TheBossComesOnlyWhenTheSkyIsEmpty) {
     open();
     range->allowClear();
-    const Object& level = place({0, 0}, 0, levelTemplate(parseLevel("Boss", "boss = \"boss01_level1\"\nwaves = [{at = 0, enemy = \"gnat\"}]")));
+    const Object& level = place(
+        {0, 0}, 0, levelTemplate(parseLevel("Boss", "boss = \"boss01_level1\"\nwaves = [{at = 0, enemy = \"gnat\"}]")));
     const Object& boss = level.findChild("BossGroup")->child(0);
     game.waitFor(gm().OBJ_BossWarning->name);
     EXPECT_EQ(gm().NUM_destroyEnemies, 1);

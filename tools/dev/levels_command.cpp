@@ -24,8 +24,8 @@ std::string levelSummary(const Level& level) {
             coins += wave.enemy->coins;
         }
     }
-    return fmt::format("{:<16} {:3.0f} s {:4} enemies {:5.0f} hp ({:2.0f} a second) {:4} coins  {}", level.name, length, enemies, hp,
-                       hp / (length + 5), coins, level.boss ? level.boss->name : "");
+    return fmt::format("{:<16} {:3.0f} s {:4} enemies {:5.0f} hp ({:2.0f} a second) {:4} coins  {}", level.name, length,
+                       enemies, hp, hp / (length + 5), coins, level.boss ? level.boss->name : "");
 }
 
 void reviewLevels(const std::vector<std::string>& names) {
@@ -49,7 +49,8 @@ void reviewLevels(const std::vector<std::string>& names) {
 
 void addLevelsCommand(CLI::App& tool) {
     const auto names = std::make_shared<std::vector<std::string>>();
-    CLI::App* command = tool.add_subcommand("levels", "Check the level files and sum them up (see docs/level-format.md)");
+    CLI::App* command =
+        tool.add_subcommand("levels", "Check the level files and sum them up (see docs/level-format.md)");
     command->add_option("NAME", *names, "Levels such as Stage_001; all if none is named");
     command->callback([names] { reviewLevels(*names); });
 }

@@ -19,7 +19,8 @@ FiringRange::FiringRange(Game& host, int stage, int difficulty) : game(host) {
 }
 
 Object& FiringRange::send(const std::string& waves) {
-    Object& sent = instantiate(levelTemplate(parseLevel("Range", "waves = [" + waves + "]")), *GM->OBJ_tempCurrentLevel);
+    Object& sent =
+        instantiate(levelTemplate(parseLevel("Range", "waves = [" + waves + "]")), *GM->OBJ_tempCurrentLevel);
     game.wait(SetActiveEnemyGroup::leadIn);
     return sent;
 }

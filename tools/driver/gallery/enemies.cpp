@@ -15,7 +15,8 @@ void showBestiary(Guide& game) {
     setTimeScale(0);
     for (const EnemyType& type : bestiary()) {
         if (type.role == EnemyType::Role::Strike) continue;
-        const Vec2 size = Picture("enemies/" + std::string(type.name)).size() / engine::pixelsPerUnit * scale + Vec2{0.2F, 0.5F};
+        const Vec2 size =
+            Picture("enemies/" + std::string(type.name)).size() / engine::pixelsPerUnit * scale + Vec2{0.2F, 0.5F};
         if (at.x + size.x > 5.5F) at = {-5.4F, at.y - std::exchange(rowHeight, 0)};
         Object& stand = sheet.add("Stand", {at.x + size.x / 2, at.y - size.y / 2, 0});
         stand.setLocalScale(scale);
@@ -47,20 +48,20 @@ const Tour enemiesTour("enemies", Save::Middle, [](Guide& game) {
         GM->BulletDestroy();
     };
 
-    for (const auto& [name, enemies, moment] : std::vector<Demonstration>{
-             {"light-guns", {"wasp", "moth", "sickle", "hornet"}, 2.9F},
-             {"spirals", {"spinner", "bunker"}, 5.6F},
-             {"waves-and-bursts", {"manta", "locust"}, 4.2F},
-             {"shells-and-missiles", {"mantis", "scorpion"}, 4.1F},
-             {"guide-lines", {"heron", "beetle"}, 2.45F},
-             {"ricochets", {"heron", "beetle"}, 4.7F},
-             {"beam-warnings", {"lancer", "prism"}, 2.4F},
-             {"beams", {"lancer", "prism"}, 3.15F},
-             {"flame-snares-mortars", {"torch", "toad", "owl"}, 5.3F},
-             {"heavies", {"condor", "whale"}, 4.8F},
-             {"drones", {"hive"}, 5.6F},
-             {"citadel", {"citadel"}, 6},
-             {"surface", {"tank", "gunboat", "crab", "silo"}, 4.4F}}) {
+    for (const auto& [name, enemies, moment] :
+         std::vector<Demonstration>{{"light-guns", {"wasp", "moth", "sickle", "hornet"}, 2.9F},
+                                    {"spirals", {"spinner", "bunker"}, 5.6F},
+                                    {"waves-and-bursts", {"manta", "locust"}, 4.2F},
+                                    {"shells-and-missiles", {"mantis", "scorpion"}, 4.1F},
+                                    {"guide-lines", {"heron", "beetle"}, 2.45F},
+                                    {"ricochets", {"heron", "beetle"}, 4.7F},
+                                    {"beam-warnings", {"lancer", "prism"}, 2.4F},
+                                    {"beams", {"lancer", "prism"}, 3.15F},
+                                    {"flame-snares-mortars", {"torch", "toad", "owl"}, 5.3F},
+                                    {"heavies", {"condor", "whale"}, 4.8F},
+                                    {"drones", {"hive"}, 5.6F},
+                                    {"citadel", {"citadel"}, 6},
+                                    {"surface", {"tank", "gunboat", "crab", "silo"}, 4.4F}}) {
         std::string waves;
         for (std::size_t i = 0; i < enemies.size(); ++i) {
             const double x = 10 * ((static_cast<double>(i) + 0.5) / static_cast<double>(enemies.size()) - 0.5);
@@ -69,9 +70,12 @@ const Tour enemiesTour("enemies", Save::Middle, [](Guide& game) {
         present(name, waves, moment);
     }
     present("divers", R"({at = 0, enemy = "kraken", x = 2.5}, {at = 4, enemy = "orca", x = -3})", 10.5F);
-    present("hazards", R"({at = 0, enemy = "bomb", x = -2}, {at = 1, enemy = "seeker", x = 1}, {at = 2, enemy = "saw", x = 4},
-                          {at = 3, enemy = "mine", count = 3, formation = "row", x = -3}, {at = 3, enemy = "mule", x = 1})", 6.2F);
-    const std::string strikes = R"({at = 0, enemy = "rocket", x = -3}, {at = 0.9, enemy = "beam", x = 3}, {at = 0.8, enemy = "rocket", from = "left", y = 3})";
+    present("hazards",
+            R"({at = 0, enemy = "bomb", x = -2}, {at = 1, enemy = "seeker", x = 1}, {at = 2, enemy = "saw", x = 4},
+                          {at = 3, enemy = "mine", count = 3, formation = "row", x = -3}, {at = 3, enemy = "mule", x = 1})",
+            6.2F);
+    const std::string strikes =
+        R"({at = 0, enemy = "rocket", x = -3}, {at = 0.9, enemy = "beam", x = 3}, {at = 0.8, enemy = "rocket", from = "left", y = 3})";
     present("strike-warnings", strikes, 2);
     present("strikes", strikes, 2.8F);
 });

@@ -75,10 +75,10 @@ void EnemyType::build(Object& self) const {
     const parts::Hull hull{.art = "enemies/" + self.name,
                            .hp = hp,
                            .size = size,
-                           .explosion = hp >= 600  ? 3
+                           .explosion = hp >= 600   ? 3
                                         : hp >= 250 ? 2
-                                        : hp >= 90 ? 1
-                                                   : 0,
+                                        : hp >= 90  ? 1
+                                                    : 0,
                            .coins = coins,
                            .order = role == Role::Ground ? order::GroundEnemy
                                     : heavy              ? order::HeavyEnemy

@@ -1,5 +1,6 @@
 #include "world/projectiles/strikes.h"
 
+#include "scene/sounds.h"
 #include "scene/templates/enemies/parts.h"
 
 namespace {
@@ -66,6 +67,7 @@ Template laserStrike(bool tracking) {
         auto& strike = self.add<BulletRocket_Laser>();
         strike.AS_Rocket = self.add<AudioSource>("sounds/laser");
         strike.OK_playerFollow = tracking;
+        soundWhenShown(self.add("Charge"), "laser_charge", 0.4F);
         strike.OBJ_icon = addSign(self, "effects/warning_beam");
         // The lane stays after the strike unless something hides it: it goes with the sign.
         Object& warning = self.add("Warning");
