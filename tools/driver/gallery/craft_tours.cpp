@@ -11,11 +11,15 @@ const Tour craftTour("craft", Save::Middle, [](Guide& game) {
         float ultimate, sortie, blast;
     } moments[] = {{1.2F, 1.5F, 0.6F}, {1.6F, 1.3F, 0.5F}, {0.8F, 1.6F, 0.6F},  {1.2F, 0.9F, 0.75F},
                    {1.2F, 0.9F, 0.6F}, {1.6F, 0.8F, 0.8F}, {1.8F, 1.15F, 0.3F}, {2.2F, 1.5F, 0.4F}};
+    const std::string targets = R"(waves = [
+        { at = 1, enemy = "wasp", count = 4, formation = "vee", gap = 2.8, speed = 2, hp = 4, repeat = 12, every = 3 },
+    ])";
     for (int plane = 0; const auto& moment : moments) {
-        fly(game, {.plane = plane, .drone = plane});
+        fly(game, {.level = 1 + 10 * plane, .plane = plane, .drone = plane, .levelText = targets});
+        game.pilot.invulnerable = true;
         const std::string name = std::to_string(++plane);
         game.waitUntil([] { return GM->OBJ_GameplayUI_Item->active(); });
-        game.show(name + "-main", 2.4F);
+        game.show(name + "-main", 0.8F);
         game.tap(GM->BTN_skill->object());
         game.show(name + "-ultimate", moment.ultimate);
         game.wait(4).tap(GM->BTN_bomb->object());

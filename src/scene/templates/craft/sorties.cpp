@@ -23,8 +23,8 @@ void addDetonation(Object& parent, Color light, float delay) {
     Object& detonation = parent.add("Detonation", screenMiddle);
     soundWhenShown(detonation, "bomb", delay);
     emit(detonation, blastOrder + 1,
-         {swell("effects/glow", Color::white, 50, 70, 0.35F, delay), swell("auras/rays", light, 14, 40, 0.7F, delay),
-          shockwave(Color::white, 30, 0.45F, delay), shockwave(light, 28, 0.7F, delay + 0.1F),
+         {swell("effects/glow", light.withAlpha(0.6F), 40, 60, 0.25F, delay), swell("auras/rays", light.withAlpha(0.45F), 14, 40, 0.7F, delay),
+          shockwave(Color::white.withAlpha(0.6F), 30, 0.45F, delay), shockwave(light, 28, 0.7F, delay + 0.1F),
           sparks(light, 90, 11, delay)});
 }
 
@@ -65,8 +65,8 @@ void cyclone(Object& sortie, Color light) {
                                       self.setLocalScale(eased(Ease::OutCubic, share * 3) + share * 0.6F);
                                       self.appearance.alpha = clamp01(2.2F * (1 - share));
                                   }});
-    addSpinner(storm, "sorties/cyclone", 22, 1.3F, blastOrder - 1).color.a = 0.7F;
-    addSpinner(storm, "sorties/cyclone", 12, 0.6F, blastOrder - 1).blend = Blend::Additive;
+    addSpinner(storm, "sorties/cyclone", 22, 1.3F, blastOrder - 1).color = light.withAlpha(0.75F);
+    addSpinner(storm, "sorties/cyclone", 12, 0.6F, blastOrder - 1).color = light.withAlpha(0.8F);
     emit(sortie.add("Lightning", screenMiddle), skyOrder,
          {{.picture = "sorties/lightning",
            .count = 34,
@@ -115,7 +115,7 @@ void warhead(Object& sortie, Color light) {
     collapse.duration = 0.2F;
     collapse.fadeIn = 0.5F;
     emit(sortie.add("Collapse", screenMiddle), blastOrder + 2,
-         {collapse, swell("weapons/star_core", light, 6, 34, 0.9F, 0.43F)});
+         {collapse, swell("weapons/star_core", light.withAlpha(0.6F), 6, 34, 0.9F, 0.43F)});
 }
 
 void diveBombs(Object& sortie, Color light) {
@@ -139,7 +139,7 @@ void greatPhoenix(Object& sortie, Color light) {
                                   },
                                   true});
     emit(bird, skyOrder - 1,
-         {wake("effects/fire", Color::white.withAlpha(0.8F), 90, 4.4F, 13, {5.5F, 1.5F}),
+         {wake("effects/fire", fireLight.withAlpha(0.55F), 70, 4.4F, 13, {5.5F, 1.5F}),
           wake("effects/spark", light, 60, 0.3F, 18, {6, 3})});
     addDetonation(sortie, light, 0.5F);
 }

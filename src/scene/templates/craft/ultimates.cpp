@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "player/skills/escorts.h"
 #include "player/skills/player_dron_fire.h"
 #include "player/skills/skill_shots.h"
@@ -35,7 +37,7 @@ void addGlow(Object& self, Color light, Vec2 size) {
     glow.blend = Blend::Additive;
 }
 
-/// The escort comes out of a flash, and opens fire from a pair of barrels.
+/// The escort comes out of a flash, and rakes the sky with a pair of barrels that sweep apart and across.
 void arm(Escort& escort, Color light, Muzzle barrel, Picture bolt, float interval) {
     Object& self = escort.object();
     emit(self, order::Player + 5,
@@ -47,10 +49,15 @@ void arm(Escort& escort, Color light, Muzzle barrel, Picture bolt, float interva
     gun.NUM_beginningTime = 0.3F;
     gun.NUM_fireTime = interval;
     gun.POS_firePosition = addMuzzles(mount, {{-barrel.x, barrel.y, -barrel.heading}, barrel});
+    const auto sweep = [barrels = gun.POS_firePosition, barrel](Object& /*mount*/, float share) {
+        const float heading = barrel.heading * (0.3F + std::sin(share * 2 * engine::pi));
+        barrels[0]->setLocalRotation(euler(0, 0, -heading));
+        barrels[1]->setLocalRotation(euler(0, 0, heading));
+    };
+    mount.add<Animator>(Animation{"Sweep", 0.9F, sweep, true});
     gun.OBJ_bullet = [bolt](Object& bullet) {
-        shot(bullet, bolt, 16);
+        shot(bullet, bolt, 24);
         bullet.tag = tags::EscortBullet;
-        bullet.add<BulletRandomMove>().NUM_bulletSpeed = 24;
     };
     escort.OBJ_fire = mount;
 }
@@ -63,8 +70,8 @@ void lances(Object& self, Color /*light*/) {
 void gunship(Object& self, Color light) {
     auto& escort = skill<PlayerSkill02>(self, "Gunship", light);
     addGlow(self, light, {7, 6});
-    addHull(self, "sorties/escort", 3.4F, {{0.112F, -0.31F, 0.08F}}, order::Player - 4).shadow = {0.6F, -0.9F};
-    arm(escort, light, {0.4F, 1.9F}, "weapons/power2", 0.034F);
+    addHull(self, "sorties/escort", 3.8F, {{0.112F, -0.31F, 0.08F}}, order::Player - 4).shadow = {0.6F, -0.9F};
+    arm(escort, light, {0.42F, 1.9F, -19}, "weapons/power2", 0.034F);
 }
 
 void crescent(Object& self, Color light) {
@@ -111,7 +118,7 @@ void guardian(Object& self, Color light) {
         shield.setLayer(layers::FireShield);
         shield.add<Collider>(barrier).offset = {0, ahead};
     };
-    arm(escort, light, {0.6F, 1.7F}, "weapons/power6", 0.06F);
+    arm(escort, light, {0.6F, 1.7F, -11}, "weapons/power6", 0.06F);
 }
 
 void firebird(Object& self, Color light) {
