@@ -45,7 +45,7 @@ void BombAndSkill::Skill_Bomb01() {
 
 void BombAndSkill::Skill_BombShieldOff() {
     const bool ultimateShields = planes::hasUltimateShield(GM->NUM_currentPlayer) && hasUltimatePerk();
-    if (!ultimateShields || !flownPlane().OK_SkillFire) flownPlane().OK_shield = false;
+    if (!ultimateShields || !flownPlane().OK_SkillFire) ShieldOff();
 }
 
 void BombAndSkill::ShieldOff() { flownPlane().ShieldOff(); }

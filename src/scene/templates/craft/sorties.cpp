@@ -12,8 +12,8 @@
 namespace craft {
 namespace {
 
-/// Sorties fly over everything but the enemy's fire.
-constexpr int skyOrder = order::Player + 4;
+/// Sorties fly over the enemy but under the plane, which must never be lost from sight.
+constexpr int skyOrder = order::Player - 8;
 constexpr int blastOrder = order::Explosion + 2;
 constexpr Vec3 screenMiddle{0, 2, 0};
 constexpr Vec2 wholeScreen{6, 10};

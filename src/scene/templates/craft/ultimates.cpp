@@ -71,7 +71,7 @@ void gunship(Object& self, Color light) {
     auto& escort = skill<PlayerSkill02>(self, "Gunship", light);
     addGlow(self, light, {7, 6});
     addHull(self, "sorties/escort", 3.8F, {{0.112F, -0.31F, 0.08F}}, order::Player - 4).shadow = {0.6F, -0.9F};
-    arm(escort, light, {0.42F, 1.9F, -19}, "weapons/power2", 0.034F);
+    arm(escort, light, {0.42F, 1.9F, -19}, "weapons/escort_bolt", 0.034F);
 }
 
 void crescent(Object& self, Color light) {
