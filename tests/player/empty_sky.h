@@ -21,20 +21,23 @@ protected:
     Player& plane() { return gm().OBJ_Player->get<Player>(); }
     Slider& hitPoints() { return *gm().Slider_playerHp; }
 
-    /// Something on the given layer, right on top of the plane.
-    Object& meet(Layer layer) {
-        Object& thing = instantiate(
-            [layer](Object& self) {
-                self.setLayer(layer);
-                self.add<Body>();
-                self.add<Collider>(0.2F);
-                self.add<Bullet>().speed = 0;
-                if (layer == layers::Enemy) armour(self);
-            },
-            currentScene().root(), plane().object().position());
-        thing.show();
+    /// Something on the given layer that stands still.
+    static Object& addShot(Layer layer, Vec3 at) {
+        const auto shot = [layer](Object& self) {
+            self.setLayer(layer);
+            self.add<Body>();
+            self.add<Collider>(0.2F);
+            self.add<Bullet>().speed = 0;
+            if (layer == layers::Enemy) armour(self);
+        };
+        return instantiate(shot, currentScene().root(), at).show();
+    }
+
+    /// Lets the plane touch something on that layer.
+    void meet(Layer layer) {
+        Object& thing = addShot(layer, plane().object().position());
         game.step(2);
-        return thing.hide();
+        thing.hide();
     }
 
     /// A target as wide as the screen that takes any amount of fire.

@@ -80,6 +80,30 @@ TEST_F(Weapons, APowerUpDuringAnUltimateLetsARevivalRunOut) {
     EXPECT_EQ(timeScale(), 1);
 }
 
+TEST_F(Weapons, HomingAndAimedMissilesFindASmallTargetOffToOneSide) {
+    for (const int drone : {0, 2, 3, 5, 7}) {
+        takeOff(planes::Arbalest, drone);
+        Enemy& target = addTarget();
+        target.get<Collider>().box = {1, 1};
+        target.object().setPosition({-4, 7, 0});
+        EXPECT_GE(damageIn(target, 4), 2.9F * gm().NUM_playerAtkMissile) << "drone " << drone;
+
+        gm().NUM_playerAtkMissile = 0;
+        plane().UltimateShotStart();
+        EXPECT_NEAR(damageIn(target, 5) / gm().NUM_playerAtk, 18 * 10, 0.5) << "the whole swarm";
+    }
+}
+
+TEST_F(Weapons, BarriersSwallowFire) {
+    for (const int planeIndex : {planes::Mantis, planes::Bastion, planes::Zenith}) {
+        takeOff(planeIndex);
+        Object& bullet = addShot(layers::EnemyBullet, plane().object().position() + Vec3{0, 3.5F, 0});
+        plane().UltimateShotStart();
+        game.wait(1);
+        EXPECT_FALSE(bullet.active()) << planeIndex;
+    }
+}
+
 TEST_F(Weapons, TheFlameBurnsTenTimesASecondAndRespectsShields) {
     takeOff(planes::Phoenix);
     plane().PlayerShotStop();

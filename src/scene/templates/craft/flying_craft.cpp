@@ -23,10 +23,10 @@ constexpr float hitRadius = 0.3F;
 /// The plane comes in low under the camera, rolls once, overshoots and settles.
 Animation flyIn(Object& model) {
     return {"FlyIn", 2.4F, [&model](Object& plane, float share) {
-                const float approach = eased(Ease::OutCubic, share / 0.6F);
+                const float approach = eased(Ease::InOutSine, share / 0.6F);
                 const float settle = eased(Ease::InOutSine, (share - 0.5F) / 0.5F);
-                plane.setPosition({0, mix(-8.F, 0.5F, approach) - 4.5F * settle, mix(-13.F, 0.F, approach)});
-                model.setLocalRotation(euler(0, 360 * eased(Ease::InOutQuad, (share - 0.15F) / 0.5F), 0));
+                plane.setPosition({0, mix(-5.F, 0.5F, approach) - 4.5F * settle, mix(-13.F, 0.F, approach)});
+                model.setLocalRotation(euler(0, 360 * eased(Ease::InOutQuad, (share - 0.3F) / 0.45F), 0));
             }};
 }
 
@@ -94,7 +94,9 @@ void addFlameThrower(Object& plane) {
            .size = 0.35F,
            .growth = 6,
            .spin = {-200, 200},
-           .from = Color::white.withAlpha(0.8F)}});
+           .from = Color::white.withAlpha(0.8F),
+           .to = fireLight.withAlpha(0),
+           .blend = Blend::Normal}});
 }
 
 void addLightBlade(Object& plane, Color light) {

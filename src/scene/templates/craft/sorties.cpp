@@ -23,7 +23,8 @@ void addDetonation(Object& parent, Color light, float delay) {
     Object& detonation = parent.add("Detonation", screenMiddle);
     soundWhenShown(detonation, "bomb", delay);
     emit(detonation, blastOrder + 1,
-         {swell("effects/glow", light.withAlpha(0.6F), 40, 60, 0.25F, delay), swell("auras/rays", light.withAlpha(0.45F), 14, 40, 0.7F, delay),
+         {swell("effects/glow", light.withAlpha(0.6F), 40, 60, 0.25F, delay),
+          swell("auras/rays", light.withAlpha(0.45F), 14, 40, 0.7F, delay),
           shockwave(Color::white.withAlpha(0.6F), 30, 0.45F, delay), shockwave(light, 28, 0.7F, delay + 0.1F),
           sparks(light, 90, 11, delay)});
 }

@@ -84,8 +84,10 @@ void crescent(Object& self, Color light) {
 }
 
 void seeker(Object& self, Color light) {
-    skill<PlayerSkill04>(self, "Seeker", light).NUM_homingSpeed = 5;
-    self.get<PlayerSkill04>().Eff_destroyBullet = fieryHit(light, 3);
+    auto& missile = skill<PlayerSkill04>(self, "Seeker", light);
+    missile.NUM_SkillAtk = 10;
+    missile.NUM_homingSpeed = 5;
+    missile.Eff_destroyBullet = fieryHit(light, 3);
     self.add<Collider>(0.4F);
     self.add<Sprite>("weapons/seeker", order::PlayerShot + 2).size = {0.7F, 0};
     Object& tail = self.add("Exhaust", {0, -0.7F, 0});
@@ -122,7 +124,9 @@ void guardian(Object& self, Color light) {
 }
 
 void firebird(Object& self, Color light) {
-    skill<PlayerSkill07>(self, "Firebird", light).Eff_hitSkill = fieryHit(light, 4);
+    auto& bird = skill<PlayerSkill07>(self, "Firebird", light);
+    bird.NUM_SkillAtk = 12;
+    bird.Eff_hitSkill = fieryHit(light, 4);
     self.add<Collider>(Vec2{3.4F, 1.6F});
     self.add<Sprite>("weapons/firebird", order::PlayerShot + 2).size = {4.2F, 0};
     addGlow(self, fireLight, {7, 7});
@@ -132,7 +136,9 @@ void firebird(Object& self, Color light) {
 void star(Object& self, Color light) {
     constexpr float radius = 3.6F;
     grow(self, 0.1F, 1, 0.5F);  // first, because it ends the tweens that it finds
-    skill<PlayerSkill08>(self, "Star", light).OBJ_FireShield = [radius](Object& shield) {
+    auto& orb = skill<PlayerSkill08>(self, "Star", light);
+    orb.NUM_SkillAtk = 160;
+    orb.OBJ_FireShield = [radius](Object& shield) {
         shield.setLayer(layers::FireShield);
         shield.add<Collider>(radius);
     };
