@@ -8,7 +8,7 @@
 namespace bosses {
 namespace {
 
-constexpr Vec2 barSize{700, 26};
+constexpr Vec2 barSize{600, 26};
 constexpr Color barRed = Color::hex(0xf2432e);
 
 Image& addBarLayer(Object& bar, Vec2 size, Color colour, int level, float y = 0) {

@@ -31,7 +31,7 @@ std::span<const BossType> bossRoster() {
         restingAt("boss12", shard, {1, 7}),
         // Their groups stand so high that their rockets and lasers are placed on the top edge.
         restingAt("boss13", citadel, {0.5F, 7.6F}, topEdge + 18),
-        restingAt("boss14", eclipse, {0.5F, 10}, topEdge + 25),
+        restingAt("boss14", eclipse, {0.5F, 9.5F}, topEdge + 25),
         restingAt("raid", hydra, {0.5F, 6.6F}),
         {"mission", hammerhead, {0, 19, 0}},
     };

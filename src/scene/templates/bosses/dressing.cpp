@@ -17,8 +17,10 @@ SoftFlash::SoftFlash(Enemy& enemy, Sprite& picture) : flash_(picture.object().ad
 }
 
 void SoftFlash::onLateUpdate() {
-    heat_ = flash_->silhouette ? std::min(heat_ + 0.4F, 1.F) : heat_ * 0.5F;
-    picture_->glow = mix(Color::black, Color::hex(0x46342a), heat_);
+    // Bright for the first hits, then dimmer under steady fire.
+    const bool hit = flash_->silhouette;
+    heat_ = mix(heat_, hit ? 1.F : 0.F, 0.08F);
+    picture_->glow = hit ? mix(Color::hex(0x5a4438), Color::hex(0x100804), heat_ * 1.3F) : Color::black;
 }
 
 void BreakAway::onLateUpdate() {
@@ -54,7 +56,7 @@ void OpensHatch::onEnable() {
 
 void AtTopOfScreen::onLateUpdate() {
     object().setRotation({1, 0, 0, 0});
-    object().setPosition(mainCamera().viewportToWorld({0.5F, 0.9F, engine::Camera::planeDistance}));
+    object().setPosition(mainCamera().viewportToWorld({0.5F, 0.912F, engine::Camera::planeDistance}));
 }
 
 Routine FlameBreath::breathe() {

@@ -81,6 +81,6 @@ void bosses::citadel(Object& self) {
             .hide(),
         gateGun,
         rig.gun({"", {0, -56}},
-                {.shot = bullet::Pearl, .burst = 12, .spacing = 0.22F, .rest = 1, .ways = 7, .spin = -36})
+                {.shot = bullet::Pearl, .burst = 12, .spacing = 0.26F, .rest = 1.3F, .ways = 7, .spin = -36})
             .hide()};
 }

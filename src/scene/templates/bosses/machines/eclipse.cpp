@@ -9,7 +9,7 @@
 void bosses::eclipse(Object& self) {
     using B = EnemyBoss14;
     auto& boss = self.add<B>();
-    const Rig rig(boss, {.art = "eclipse", .hitPoints = 2200, .coins = 50, .pictureY = -7, .hitBox = {460, 480}});
+    const Rig rig(boss, {.art = "eclipse", .hitPoints = 2000, .coins = 50, .pictureY = -7, .hitBox = {460, 480}});
     rig.core(boss, -60, {48, -57});
     boss.OBJ_Enemy = escort("hornet", 11);
     boss.OBJ_EnemyRocket = disposable(parts::rocketStrike(true));
@@ -73,8 +73,8 @@ void bosses::eclipse(Object& self) {
                   220,
                   {},
                   {.shot = bullet::Twin, .burst = 2, .spacing = 0.26F, .rest = 2.6F, .stagger = 1.5F, .aimed = true}}));
-    const auto [leftGun, rightGun] = stowed(rig.guns(
-        {"twin", {296, 4}}, {.shot = bullet::Rice, .burst = 2, .rest = 3, .delay = 2, .stagger = 1.7F, .aimed = true}));
+    const auto [leftGun, rightGun] = stowed(
+        rig.guns({"twin", {296, 4}}, {.shot = bullet::Seed, .rest = 4, .delay = 2, .stagger = 2, .aimed = true}));
     boss.OBJ_weaponPhase2 = {leftMoon, rightMoon, leftGun, rightGun};
 
     const Mount rim{"mortar", {150, 90}, 0.85F};
@@ -82,18 +82,16 @@ void bosses::eclipse(Object& self) {
         rig.idleGuns({"capped", rim.at, 0.65F}),
         rig
             .groupOf(rig.guns(
-                rim, {.shot = bullet::Sun, .spacing = 0.9F, .rest = 6, .delay = 3, .stagger = 3.5F, .angle = -20}))
+                rim, {.shot = bullet::Sun, .spacing = 0.9F, .rest = 6, .delay = 3, .stagger = 3.5F, .angle = -40}))
             .hide()};
 
-    Object& lanceGun =
-        rig.gun({"cannon", lance}, {.shot = bullet::Brake, .burst = 2, .rest = 3.2F, .delay = 2, .aimed = true});
+    Object& lanceGun = rig.gun({"cannon", lance}, {.shot = bullet::Bolt, .rest = 4.4F, .delay = 2, .aimed = true});
     lanceGun.get<EnemyFire>().setEnabled(false);
     const Mount sun{"", {0, -60}};
     boss.OBJ_weaponMain = {
-        rig.gun(sun, {.shot = bullet::Star, .burst = 14, .spacing = 0.24F, .rest = 0.9F, .ways = 8, .spin = 30}).hide(),
+        rig.gun(sun, {.shot = bullet::Star, .burst = 10, .spacing = 0.34F, .rest = 1.6F, .ways = 7, .spin = 30}).hide(),
         lanceGun,
-        rig
-            .groupOf(rig.guns(
-                sun, {.shot = bullet::Pearl, .burst = 10, .spacing = 0.3F, .rest = 1.2F, .ways = 6, .spin = 26}))
+        rig.groupOf(
+               rig.guns(sun, {.shot = bullet::Pearl, .burst = 8, .spacing = 0.4F, .rest = 1.8F, .ways = 5, .spin = 26}))
             .hide()};
 }

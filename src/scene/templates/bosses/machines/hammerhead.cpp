@@ -7,7 +7,7 @@
 /// The special mission's quarry. The boss restarts its guns whenever it surfaces, so each has a single barrel.
 void bosses::hammerhead(Object& self) {
     auto& boss = self.add<EnemyBossMode_01>();
-    const Rig rig(boss, {.art = "hammerhead", .hitPoints = 1500, .pictureY = -75, .hitBox = {620, 520}});
+    const Rig rig(boss, {.art = "hammerhead", .hitPoints = 1900, .pictureY = -75, .hitBox = {620, 520}});
     rig.exhausts({160, -160});
     boss.OBJ_weapone = {
         rig.gun({"battery", {0, 240}, 0.8F},

@@ -29,7 +29,7 @@ void bosses::kraken(Object& self) {
 
     const auto [leftGun, rightGun] = stowed(
         rig.guns({"cannon", {290, -150}},
-                 {.shot = bullet::Wave, .spacing = 0.4F, .rest = 3.2F, .delay = 2, .stagger = 1.8F, .aimed = true}));
+                 {.shot = bullet::Seed, .spacing = 0.25F, .rest = 3.2F, .delay = 2, .stagger = 1.8F, .aimed = true}));
     const auto [leftPod, rightPod] =
         stowed(rig.pair({"pod_rockets",
                          {290, -145},
@@ -48,6 +48,6 @@ void bosses::kraken(Object& self) {
             .hide(),
         beak,
         rig.gun({"", {0, -150}},
-                {.shot = bullet::Halo, .burst = 14, .spacing = 0.26F, .rest = 0.8F, .ways = 8, .spin = -28})
+                {.shot = bullet::Halo, .burst = 12, .spacing = 0.32F, .rest = 1.2F, .ways = 7, .spin = -28})
             .hide()};
 }
