@@ -20,7 +20,7 @@ vantrell_setting(TERMS_URL "https://www.example.com/vantrell/terms" "Address of 
 vantrell_setting(VIDEO_SITE "https://video.example.com" "Web site that hosts the gameplay videos")
 vantrell_setting(VIDEO_IDS "plane1;plane2;plane3;plane4;plane5;plane6;plane7;plane8" "The eight gameplay videos")
 vantrell_setting(SUPPORT_MAIL "support@example.com;feedback@example.com" "The two support addresses")
-vantrell_setting(TIME_HOST "time.example.com" "Network time server")
+vantrell_setting(TIME_HOST "" "Network time server; with none, nothing is asked")
 
 vantrell_setting(PLAYER_NAME "Pilot" "Name of the local game-services profile")
 vantrell_setting(GAME_SERVICES_PREFIX "vantrell." "Start of every achievement and leaderboard identifier")

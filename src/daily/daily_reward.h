@@ -1,5 +1,6 @@
 #pragma once
 
+#include "daily/prize.h"
 #include "engine/engine.h"
 
 /// The day clock. It follows the device's calendar, recharges energy, and on a new date counts the attendance and
@@ -10,6 +11,14 @@ public:
     static constexpr std::string_view timePattern = "yyyy-MM-dd HH:mm:ss tt";
     /// Seconds for one point of energy.
     static constexpr int NUM_energyChargingTime = 60;
+
+    /// The attendance slots before the last, which pays the two below and a bonus.
+    static constexpr std::array<Prize, 6> slotPrizes{{{Prize::Coins, 4000}, {Prize::Gems, 10}, {Prize::PlaneDraws, 1}, {Prize::Coins, 4000}, {Prize::Gems, 10}, {Prize::DroneDraws, 1}}};
+    static constexpr int lastSlot = 6;
+    static constexpr Prize lastSlotGems{Prize::Gems, 40};
+    static constexpr Prize lastSlotCoins{Prize::Coins, 10000};
+    /// Of each kind, for a player who owns the bonus plane already.
+    static constexpr int lastSlotKeys = 10;
 
     /// The attendance slot that is next in the seven-day cycle.
     int Num_Day = 0;
@@ -24,14 +33,23 @@ public:
     /// The count-down to midnight. It moves to whichever menu shows it.
     Ref<Label> TXT_RestTimer;
 
+    std::array<Ref<Object>, lastSlot + 1> OBJ_DaySelect;
+    Ref<Object> Eff_rewardSelect;
+    Ref<Object> Eff_rewardGet;
+    Ref<Object> OBJ_7AttendRewardIcon;
+    /// The badge of the slots' own lobby button.
+    Ref<Object> slotsBadge;
+
     bool CheckDateChange();
     void ReCheckTime() { restart<&DailyReward::DailyTimer>(); }
     /// Credits the energy that recharged while the game was away.
     void Check_EnergyCharging();
 
-    void OnTimePass() {}
-    void Reset_AttendReward() {}
-    void Check_AttendReward() {}
+    void Reset_AttendReward() const;
+    void Check_AttendReward() const;
+    /// Claims today's slot.
+    void RewardClaim();
+
     void raidDay_Check() {}
     void RaidDealyTimer_start() {}
 
@@ -48,6 +66,12 @@ private:
     Routine DailyTimer();
     void tickEnergy();
     void beginNewDay();
+
+    /// The daily resets, in two groups a moment apart.
+    void OnTimePass();
+    void DateResetDelay();
+
+    void giveLastSlot() const;
 
     std::string strToday;
     std::string strLastAttendday;

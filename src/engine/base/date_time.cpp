@@ -43,10 +43,13 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
 DateTime DateTime::system() {
     std::timespec moment{};
     std::timespec_get(&moment, TIME_UTC);
-    std::tm local{};
-    localtime_r(&moment.tv_sec, &local);
-    return DateTime(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec) +
-           TimeSpan{moment.tv_nsec / 1'000'000};
+    return local(moment.tv_sec) + TimeSpan{moment.tv_nsec / 1'000'000};
+}
+
+DateTime DateTime::local(std::time_t moment) {
+    std::tm parts{};
+    localtime_r(&moment, &parts);
+    return {parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday, parts.tm_hour, parts.tm_min, parts.tm_sec};
 }
 
 std::optional<DateTime> DateTime::parseExact(std::string_view text, std::string_view pattern) {

@@ -2,6 +2,7 @@
 
 #include <compare>
 #include <cstdint>
+#include <ctime>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -48,6 +49,8 @@ public:
 
     /// The machine's clock. The game asks now(), which a test can set.
     static DateTime system();
+    /// A moment of the universal clock in the machine's time zone.
+    static DateTime local(std::time_t moment);
     static std::optional<DateTime> parseExact(std::string_view text, std::string_view pattern);
     /// Reads a date, year first or month first, with or without a time.
     static std::optional<DateTime> parse(std::string_view text);
