@@ -1,16 +1,29 @@
-#include "core/game_mnger.h"
-#include "daily/daily_mission.h"
-#include "daily/daily_reward.h"
-#include "daily/quest_manager.h"
-#include "daily/star_reward.h"
 #include "scene/features.h"
+#include "scene/screens/daily/daily_screens.h"
 
-void scene::buildDaily(const Layers& layers, GameMnger& gm) {
-    bare(layers.screens, {&gm.OBJ_DailyMissionMenu, &gm.OBJ_Go_QuestMenu, &gm.OBJ_StarRewardPopup,
-                          &gm.OBJ_Alarm[Alarm::QuestPage], &gm.OBJ_Alarm[Alarm::TimeReward]});
-    bare(layers.popups,
-         {&gm.OBJ_DailyRewardMenu, &gm.OBJ_WeekAttendPopup, &gm.OBJ_TimeRewardPopup, &gm.DM->OBJ_AdRewardInfoPopup});
-    bare(layers.screens, {&gm.OBJ_WeekAttendIcon}, 2);
-    bareLabels(layers.screens, {&gm.get<DailyReward>().TXT_RestTimer, &gm.get<QuestManager>().TXT_stone});
-    gm.get<StarReward>().scrollRect = gm.OBJ_StarRewardPopup->add<ScrollView>(gm.OBJ_StarRewardPopup->add("Bare"));
+namespace scene {
+
+kit::Widget magnifiedLabel(Object& parent, std::string name, Vec2 at, Vec2 size, kit::TextStyle style, float points) {
+    const float factor = style.size / points;
+    const kit::Widget self = kit::label(parent, std::move(name), at, size / factor, style);
+    auto& label = self.part<Label>();
+    label.fontSize /= factor;
+    label.minFontSize /= factor;
+    label.outline /= factor;
+    self->setLocalScale(factor);
+    return self;
 }
+
+void buildDaily(const Layers& layers, GameMnger& gm) {
+    buildMissions(layers.screens, gm);
+    buildAdvertBox(layers, gm);
+    buildQuests(layers.screens, gm);
+    buildStarMilestones(layers.screens, gm);
+    buildAttendance(layers.popups, gm);
+    buildCalendar(layers.popups, gm);
+    buildPlayTime(layers.popups, gm);
+    buildChristmas(layers, gm);
+    buildNewYear(layers.popups, gm);
+}
+
+}  // namespace scene
