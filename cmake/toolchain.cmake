@@ -27,7 +27,8 @@ if(MOLD)
 endif()
 
 set(VANTRELL_COMMON_HEADERS <algorithm> <array> <cmath> <coroutine> <functional> <map> <memory> <optional> <span>
-    <string> <string_view> <unordered_map> <vector> <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
+    <string> <string_view> <unordered_map> <vector> <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>
+    <engine/engine.h>)
 
 # Adds every source below the given folders. In a unity build each folder is one translation unit.
 function(vantrell_add_folders target)

@@ -141,7 +141,7 @@ void RewardPopups::Close_RewardPopup() {
     GM->OK_backLock = false;
     hideRewards();
     const bool overABanner = GM->GS == GameState::TimeReward || GM->OK_DailyRewardMenu;
-    if (overABanner && GM->NUM_lastClearLevel > 5) get<AdmobAdManager>().ShowBanner();
+    if (overABanner) GM->showBannerUnderPopup();
 }
 
 void RewardPopups::Close_ShopResultPopup() {

@@ -71,7 +71,8 @@ Routine AdvertBox::Go_AdRewardPopup() {
     co_await seconds(0.5F);
 
     showNoteCount(count);
-    if (count >= goal) slider_AdRewardPopup->object().child(2).get<Label>().setText(inLime(GM->LocalMng->STR_dailyMission[3]));
+    if (count >= goal)
+        slider_AdRewardPopup->object().child(2).get<Label>().setText(inLime(GM->LocalMng->STR_dailyMission[3]));
     if (count == goal) {
         OBJ_AdRewardPopupIcon[bar]->child(1).show();
         GM->OBJ_Alarm[Alarm::MissionsTab]->show();
@@ -87,7 +88,8 @@ Routine AdvertBox::Go_AdRewardPopup() {
 
 void AdvertBox::showNoteCount(int count) const {
     slider_AdRewardPopup->setValue(static_cast<float>(count));
-    slider_AdRewardPopup->object().child(2).get<Label>().format("{0}/{1}", inLime(std::to_string(count)), slider_AdRewardPopup->maxValue());
+    slider_AdRewardPopup->object().child(2).get<Label>().format("{0}/{1}", inLime(std::to_string(count)),
+                                                                slider_AdRewardPopup->maxValue());
 }
 
 void AdvertBox::hideNote() const {

@@ -10,7 +10,8 @@ public:
     static constexpr int advertsPerBar = 10;
     static constexpr std::array<Prize, barCount - 1> firstPrizes{{{Prize::Coins, 10000}, {Prize::Gems, 10}}};
     /// The third bar's prizes, in turn. The cycle runs through them twice.
-    static constexpr std::array<Prize, 5> thirdPrizes{{{Prize::PremiumDays, 2}, {Prize::Gems, 40}, {Prize::Stones, 1}, {Prize::Gems, 40}, {Prize::Gems, 40}}};
+    static constexpr std::array<Prize, 5> thirdPrizes{
+        {{Prize::PremiumDays, 2}, {Prize::Gems, 40}, {Prize::Stones, 1}, {Prize::Gems, 40}, {Prize::Gems, 40}}};
 
     /// The note that slides in from the top. Its child 0 is what slides; child 1 of an icon is its "reached" mark, and
     /// child 2 of the slider its label.

@@ -48,7 +48,8 @@ bool DailyMission::drawMission(int row) {
     Slider& slider = *GM->slider_DailyMissoin[row];
     slider.setMaxValue(static_cast<float>(terms.goal));
     slider.setValue(static_cast<float>(progress));
-    texts.TXT_dailyMissionList[row]->setText(texts.STR_dailyMissionList[row] + (claimed ? "" : formatText(" ({0}/{1})", progress, terms.goal)));
+    texts.TXT_dailyMissionList[row]->setText(texts.STR_dailyMissionList[row] +
+                                             (claimed ? "" : formatText(" ({0}/{1})", progress, terms.goal)));
     texts.TXT_dailyMissionClaimBtn[row]->setText(texts.STR_dailyMission[claimed ? DoneWord : ClaimWord]);
     // Also when it is not reached: yesterday's unclaimed mission must not stay claimable.
     GM->BTN_MissionClaim[row]->setInteractable(reached && !claimed);
@@ -73,7 +74,9 @@ void DailyMission::Check_DailyPointReward() {
     refreshBadge();
 }
 
-void DailyMission::refreshBadge() const { GM->OBJ_Alarm[Alarm::MissionsTab]->setActive(NUM_MissionAlarm + NUM_MissionPointAlarm > 0); }
+void DailyMission::refreshBadge() const {
+    GM->OBJ_Alarm[Alarm::MissionsTab]->setActive(NUM_MissionAlarm + NUM_MissionPointAlarm > 0);
+}
 
 void DailyMission::Get_DailyMissionReward(int mission) {
     const MissionTerms& terms = missionTerms.at(mission - 1);

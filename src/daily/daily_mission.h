@@ -14,7 +14,11 @@ public:
         Prize prize;
     };
     static constexpr int chestCount = 5;
-    static constexpr std::array<Chest, chestCount> chests{{{20, {Prize::Coins, 3000}}, {40, {Prize::Gems, 10}}, {60, {Prize::Energy, 10}}, {80, {Prize::Coins, 6000}}, {100, {Prize::Gems, 20}}}};
+    static constexpr std::array<Chest, chestCount> chests{{{20, {Prize::Coins, 3000}},
+                                                           {40, {Prize::Gems, 10}},
+                                                           {60, {Prize::Energy, 10}},
+                                                           {80, {Prize::Coins, 6000}},
+                                                           {100, {Prize::Gems, 20}}}};
 
     int Num_missionPoint = 0;
     std::array<int, chestCount> NUM_MissionPointDone{};

@@ -14,7 +14,8 @@
 void DailyReward::OnTimePass() {
     auto& randomBox = get<RandomBox>();
     Prefs::SetInt("RemainingTime", randomBox.maxWatchAd);
-    for (const char* key : {"RandomBox_MissionDone", "AdWatched_FreeGem", "AdWatched_FreeCoin", "AdWatched_FreeSupplyP", "AdWatched_FreeSupplyD"}) {
+    for (const char* key : {"RandomBox_MissionDone", "AdWatched_FreeGem", "AdWatched_FreeCoin", "AdWatched_FreeSupplyP",
+                            "AdWatched_FreeSupplyD"}) {
         Prefs::SetInt(key, 0);
     }
     randomBox.Start_RandomBox();

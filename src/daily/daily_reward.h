@@ -13,7 +13,12 @@ public:
     static constexpr int NUM_energyChargingTime = 60;
 
     /// The attendance slots before the last, which pays the two below and a bonus.
-    static constexpr std::array<Prize, 6> slotPrizes{{{Prize::Coins, 4000}, {Prize::Gems, 10}, {Prize::PlaneDraws, 1}, {Prize::Coins, 4000}, {Prize::Gems, 10}, {Prize::DroneDraws, 1}}};
+    static constexpr std::array<Prize, 6> slotPrizes{{{Prize::Coins, 4000},
+                                                      {Prize::Gems, 10},
+                                                      {Prize::PlaneDraws, 1},
+                                                      {Prize::Coins, 4000},
+                                                      {Prize::Gems, 10},
+                                                      {Prize::DroneDraws, 1}}};
     static constexpr int lastSlot = 6;
     static constexpr Prize lastSlotGems{Prize::Gems, 40};
     static constexpr Prize lastSlotCoins{Prize::Coins, 10000};

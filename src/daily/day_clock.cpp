@@ -25,6 +25,7 @@ void DailyReward::Start_DailyCycle() {
         Reset_AttendReward();
     }
     Check_AttendReward();
+    GM->Check_WeekAttend();
     catchUp();
 }
 
@@ -105,7 +106,7 @@ void DailyReward::beginNewDay() {
     if (!neverAttended(strLastAttendday)) {
         const int claimed = Prefs::GetInt("weekAttend");
         Prefs::SetInt("Attend_Continuous", claimed + 1);
-        if (claimed <= 7) GM->OBJ_WeekAttendIcon->child(1).show();
+        if (claimed <= 7) GM->attendanceBadge().show();
     } else if (!Prefs::HasKey("Attend_Continuous")) {
         Prefs::SetInt("Attend_Continuous", 1);
     }

@@ -7,7 +7,16 @@
 class Event_Christmas final : public Component {
 public:
     static constexpr int days = 10;
-    static constexpr std::array<Prize, days> prizes{{{Prize::DroneDraws, 1}, {Prize::PlaneDraws, 1}, {Prize::Medals, 100}, {Prize::Coins, 4000}, {Prize::Gems, 10}, {Prize::Energy, 100}, {Prize::DroneKeys, 10}, {Prize::PlaneKeys, 10}, {Prize::Medals, 100}, {Prize::PremiumDays, 1}}};
+    static constexpr std::array<Prize, days> prizes{{{Prize::DroneDraws, 1},
+                                                     {Prize::PlaneDraws, 1},
+                                                     {Prize::Medals, 100},
+                                                     {Prize::Coins, 4000},
+                                                     {Prize::Gems, 10},
+                                                     {Prize::Energy, 100},
+                                                     {Prize::DroneKeys, 10},
+                                                     {Prize::PlaneKeys, 10},
+                                                     {Prize::Medals, 100},
+                                                     {Prize::PremiumDays, 1}}};
 
     int Num_ChristmasAttend = 0;
 

@@ -13,7 +13,8 @@ struct Season {
     std::string text() const { return first.format("MM/dd/yyyy") + " ~ " + last.format("MM/dd/yyyy"); }
 };
 
-void announceSeason(const Season& season, Label& dates, Object& pack, const char* boughtKey, const std::string& packName) {
+void announceSeason(const Season& season, Label& dates, Object& pack, const char* boughtKey,
+                    const std::string& packName) {
     dates.setText("event : " + season.text());
     pack.child(SeasonalPackPart::Dates).get<Label>().setText(season.text());
     if (Prefs::GetInt(boughtKey) == 0) pack.show().child(SeasonalPackPart::Name).get<Label>().setText(packName);
@@ -31,7 +32,8 @@ void EventManager::Check_EeventDate() {
     OK_NewYear = today.month() == newYear.first.month() && today.day() >= newYear.first.day();  // of any year
     OBJ_EventMissionIcon->setActive(OK_NewYear);
     if (OK_NewYear) {
-        announceSeason(newYear, *missions.Txt_EventDate, *shop.OBJ_NewYearPackage, "NewYear_Pack", GM->LocalMng->STR_NewyearPack);
+        announceSeason(newYear, *missions.Txt_EventDate, *shop.OBJ_NewYearPackage, "NewYear_Pack",
+                       GM->LocalMng->STR_NewyearPack);
     } else if (Prefs::GetInt("EventMission_Point") >= 1) {
         Event_Mission::Reset_EventMission();
     }
@@ -40,7 +42,8 @@ void EventManager::Check_EeventDate() {
     OK_Christmas = today >= christmas.first && today <= christmas.last;
     if (OK_Christmas) {
         OBJ_ChristmasAttendIcon->show();
-        announceSeason(christmas, *calendar.Txt_eventDate, *shop.OBJ_ChristmasPackage, "Christmas_Pack", GM->LocalMng->STR_ChristmasPack);
+        announceSeason(christmas, *calendar.Txt_eventDate, *shop.OBJ_ChristmasPackage, "Christmas_Pack",
+                       GM->LocalMng->STR_ChristmasPack);
         return;
     }
     if (OBJ_ChristmasAttendIcon->activeSelf()) calendar.End_event();

@@ -72,7 +72,9 @@ void Event_Mission::Check_EventMission() const {
         auto& gauge = shown.child(EventMissionPart::Gauge).get<Slider>();
         gauge.setMaxValue(static_cast<float>(goal));
         gauge.setValue(static_cast<float>(progress));
-        shown.child(EventMissionPart::Progress).get<Label>().setText(complete ? "Complete" : formatText("{0}/{1}", progress, goal));
+        shown.child(EventMissionPart::Progress)
+            .get<Label>()
+            .setText(complete ? "Complete" : formatText("{0}/{1}", progress, goal));
         shown.child(EventMissionPart::Claim).setActive(!complete).get<Button>().setInteractable(claimable);
         if (claimable) OBJ_MissionAlarm->show();
     }

@@ -3,7 +3,18 @@
 #include "engine/engine.h"
 
 /// The day's missions in the order of their rows.
-enum class Mission { Attend, Kill, SupplyKill, CoinGet, Upgrade, UpgradeDrone, Roulette, SpecialSupply, SupplyOpen, SupplyOpenDrone };
+enum class Mission {
+    Attend,
+    Kill,
+    SupplyKill,
+    CoinGet,
+    Upgrade,
+    UpgradeDrone,
+    Roulette,
+    SpecialSupply,
+    SupplyOpen,
+    SupplyOpenDrone
+};
 inline constexpr int missionCount = 10;
 
 template <class T>

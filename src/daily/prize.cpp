@@ -14,7 +14,8 @@ void givePrize(Prize prize) {
         case Prize::DroneKeys: return GM->Get_KeyDrone(amount);
         case Prize::PremiumDays: return GM->Get_PremiumPopup(amount);
         case Prize::PlaneDraws: return amount == 1 ? GM->Go_SupplyShuffle1_Free() : GM->Go_SupplyShuffle5_Free();
-        case Prize::DroneDraws: return amount == 1 ? GM->Go_SupplyShuffleDrone1_Free() : GM->Go_SupplyShuffleDrone5_Free();
+        case Prize::DroneDraws:
+            return amount == 1 ? GM->Go_SupplyShuffleDrone1_Free() : GM->Go_SupplyShuffleDrone5_Free();
         case Prize::Plane:
         case Prize::Drone:
         case Prize::Nothing: return;

@@ -2,7 +2,21 @@
 
 /// Something that daily content hands out. The tables of prizes serve both the rules and the screens that show them.
 struct Prize {
-    enum Kind { Nothing, Coins, Gems, Energy, Medals, Stones, PlaneKeys, DroneKeys, PremiumDays, PlaneDraws, DroneDraws, Plane, Drone };
+    enum Kind {
+        Nothing,
+        Coins,
+        Gems,
+        Energy,
+        Medals,
+        Stones,
+        PlaneKeys,
+        DroneKeys,
+        PremiumDays,
+        PlaneDraws,
+        DroneDraws,
+        Plane,
+        Drone
+    };
 
     Kind kind = Nothing;
     /// How many; for a plane or a drone, which one.

@@ -37,13 +37,15 @@ int questGoal(int row, int level) {
 
 int craftOwned(const std::string& unlockKey) {
     int owned = 1;
-    for (int number = 2; number <= craftCount; ++number) owned += Prefs::GetInt(unlockKey + std::to_string(number)) > 0 ? 1 : 0;
+    for (int number = 2; number <= craftCount; ++number)
+        owned += Prefs::GetInt(unlockKey + std::to_string(number)) > 0 ? 1 : 0;
     return owned;
 }
 
 int gradesClimbed(const PerCraft<int>& grades) {
     int steps = 0;
-    for (int craft = 0; craft < craftCount; ++craft) steps += grades[craft] - craft / 2;  // each pair starts a grade higher
+    for (int craft = 0; craft < craftCount; ++craft)
+        steps += grades[craft] - craft / 2;  // each pair starts a grade higher
     return steps;
 }
 
@@ -57,7 +59,8 @@ void QuestManager::Start_Quest() {
 }
 
 void QuestManager::Set_QuestText() const {
-    for (const auto& row : OBJ_QuestList) row->child(QuestPart::Claim).child(0).get<Label>().setText(GM->LocalMng->STR_dailyMission[2]);
+    for (const auto& row : OBJ_QuestList)
+        row->child(QuestPart::Claim).child(0).get<Label>().setText(GM->LocalMng->STR_dailyMission[2]);
 }
 
 void QuestManager::Set_Quest() {
@@ -78,7 +81,9 @@ void QuestManager::drawSecretQuest() {
     Object& row = *OBJ_QuestList[SecretRow];
     row.setSiblingIndex(0);
     row.child(QuestPart::Lock).setActive(locked);
-    row.child(QuestPart::Level).get<Label>().setText(texts.STR_Quest[1] + std::to_string(level + 1) + "\n" + texts.STR_Quest[2]);
+    row.child(QuestPart::Level)
+        .get<Label>()
+        .setText(texts.STR_Quest[1] + std::to_string(level + 1) + "\n" + texts.STR_Quest[2]);
     if (locked) {
         row.child(QuestPart::Gauge).get<Slider>().setValue(0);
         row.child(QuestPart::Task).get<Label>().setText(texts.STR_secretQuestLock + " - " + texts.stageToClear(gate));
@@ -100,7 +105,10 @@ void QuestManager::drawQuestLine(int row) {
     }
     const auto& texts = *GM->LocalMng;
     const int level = NUM_questLevel[row];
-    OBJ_QuestList[row]->child(QuestPart::Level).get<Label>().setText(texts.STR_Quest[3] + std::to_string(level + 1) + texts.STR_Quest[4]);
+    OBJ_QuestList[row]
+        ->child(QuestPart::Level)
+        .get<Label>()
+        .setText(texts.STR_Quest[3] + std::to_string(level + 1) + texts.STR_Quest[4]);
     drawProgress(row, texts.STR_QuestList[row - 1], questGoal(row, level), Prefs::GetInt(key));
 }
 
@@ -125,7 +133,8 @@ void QuestManager::drawProgress(int row, const std::string& task, int goal, int 
 
 int QuestManager::planesTried() {
     for (int number = 2; number <= craftCount; ++number) {
-        if (Prefs::GetInt(formatText("playerUnlock{0}", number)) > 0 || Prefs::GetInt(formatText("quest_testplay{0}", number)) > 0) {
+        if (Prefs::GetInt(formatText("playerUnlock{0}", number)) > 0 ||
+            Prefs::GetInt(formatText("quest_testplay{0}", number)) > 0) {
             Num_TestPlay[number - 2] = 1;
         }
     }
@@ -167,7 +176,8 @@ void QuestManager::Go_StoneRewardPopup(int NUM_quest) {
     Set_Quest();
     get<AbilityManager>().Check_AbilityAllBtn();
     if (NUM_quest == SecretRow) {
-        GM->OBJ_StoneResult->child(1).show().get<Label>().setText(GM->LocalMng->STR_secretQuestClear.at(NUM_questLevel[SecretRow] - 1));
+        GM->OBJ_StoneResult->child(1).show().get<Label>().setText(
+            GM->LocalMng->STR_secretQuestClear.at(NUM_questLevel[SecretRow] - 1));
     }
     GM->social->Event_QuestComplete(NUM_quest);
 }

@@ -65,7 +65,8 @@ void StarReward::GetStarReward() {
     OBJ_starRewardBtn->hide();
     OBJ_starRewardAlarm->hide();
     StarMilestone milestone = starMilestone(NUM_doneStarReward);
-    if (milestone.prize.kind == Prize::Drone && GM->droneEntry(milestone.prize.amount).owned()) milestone = {milestone.instead};
+    if (milestone.prize.kind == Prize::Drone && GM->droneEntry(milestone.prize.amount).owned())
+        milestone = {milestone.instead};
     Prefs::SetInt("StarReward", ++NUM_doneStarReward);
 
     // The next milestone waits for a count-up of coins or gems, which asks for it as it ends.

@@ -13,7 +13,9 @@ Routine TimeReward::Play_Timer() {
     constexpr int stride = 5;
     const auto& texts = *GM->LocalMng;
     for (Num_PlayTime = Prefs::GetInt("PlayTime");; Num_PlayTime += stride) {
-        TXT_playTimer->setText(texts.STR_timeReward + formatText(" <size=16><color=orange>{0}</color></size> ", Num_PlayTime / 60) + texts.STR_ResetTime[4]);
+        TXT_playTimer->setText(texts.STR_timeReward +
+                               formatText(" <size=16><color=orange>{0}</color></size> ", Num_PlayTime / 60) +
+                               texts.STR_ResetTime[4]);
         Check_Alarm();
         co_await realSeconds(stride);
         co_await nextFrame();
@@ -23,7 +25,8 @@ Routine TimeReward::Play_Timer() {
 void TimeReward::Save_PlayTime() const { Prefs::SetInt("PlayTime", Num_PlayTime); }
 
 int TimeReward::tiersReached() const {
-    return static_cast<int>(std::ranges::count_if(tiers, [this](const Tier& tier) { return Num_PlayTime >= tier.seconds; }));
+    return static_cast<int>(
+        std::ranges::count_if(tiers, [this](const Tier& tier) { return Num_PlayTime >= tier.seconds; }));
 }
 
 void TimeReward::drawRow(const Buttons& buttons, const Marks& marks, int claimed) const {

@@ -11,7 +11,8 @@ void WeekAttend::Show_WeekAttend() const {
     if (claimed < days) BTN_rewardBtn[claimed]->setInteractable(reached == claimed + 1);
 
     const auto& texts = *GM->LocalMng;
-    texts.TXT_weekAttend[2]->setText(texts.SRT_etc[8] + formatText(": <size=20><color=orange>{0}</color></size>", reached) + texts.SRT_etc[9]);
+    texts.TXT_weekAttend[2]->setText(
+        texts.SRT_etc[8] + formatText(": <size=20><color=orange>{0}</color></size>", reached) + texts.SRT_etc[9]);
 }
 
 void WeekAttend::Get_Reward(int Num_day) {

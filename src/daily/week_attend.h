@@ -8,7 +8,13 @@
 class WeekAttend final : public Component {
 public:
     static constexpr int days = 7;
-    static constexpr std::array<Prize, days> prizes{{{Prize::Coins, 10000}, {Prize::DroneDraws, 5}, {Prize::Coins, 15000}, {Prize::PlaneDraws, 5}, {Prize::Gems, 20}, {Prize::Drone, attendanceCraft}, {Prize::Plane, attendanceCraft}}};
+    static constexpr std::array<Prize, days> prizes{{{Prize::Coins, 10000},
+                                                     {Prize::DroneDraws, 5},
+                                                     {Prize::Coins, 15000},
+                                                     {Prize::PlaneDraws, 5},
+                                                     {Prize::Gems, 20},
+                                                     {Prize::Drone, attendanceCraft},
+                                                     {Prize::Plane, attendanceCraft}}};
 
     std::array<Ref<Button>, days> BTN_rewardBtn;
     std::array<Ref<Object>, days> OBJ_rewardCheck;

@@ -12,4 +12,6 @@ public:
     void Check_PremiumDay() {}
     void Start_PremiumRealTime() {}
     void Buy_Premium(int /*day*/) {}
+    void Stop_PremiumRealTime() {}
+    void Go_ShopPremium() {}
 };

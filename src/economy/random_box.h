@@ -16,4 +16,6 @@ public:
     void Get_FreeCoinAd() {}
     void Get_FreeSupplyPlaneAd() {}
     void Get_FreeSupplyDroneAd() {}
+    int maxWatchAd = 10;
+    Ref<Object> OBJ_FreeReward;
 };

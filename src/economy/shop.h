@@ -14,4 +14,6 @@ public:
     void Close_CustomPackageSelect() {}
     void Close_CustomPackageMenu() {}
     void Go_StonePackageMenu() {}
+    Ref<Object> OBJ_ChristmasPackage;
+    Ref<Object> OBJ_NewYearPackage;
 };

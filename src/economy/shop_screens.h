@@ -14,4 +14,6 @@ public:
     void Go_ShopFromPopup() {}
     void Go_SupplyShopFromPopup() {}
     void Go_MedalShop() {}
+    void Go_ShopSupply() {}
+    void Go_MedalShopDailyMission() {}
 };

@@ -22,4 +22,8 @@ public:
     Ref<Label> TXT_SpecialSupplyDrone;
 
     void SupplyPieceCheck() {}
+    void Go_SupplyShuffle1_Free() {}
+    void Go_SupplyShuffle5_Free() {}
+    void Go_SupplyShuffleDrone1_Free() {}
+    void Go_SupplyShuffleDrone5_Free() {}
 };

@@ -25,7 +25,8 @@ void LobbyPopups::Go_DailyReward2() const {
     GM->OK_DailyRewardMenu = true;
     GM->AS_click->play();
     dropIn(*OBJ_DailyRewardMenu, 70, -100);
-    get<DailyReward>().OBJ_7AttendRewardIcon->setActive(Prefs::GetInt("playerUnlock4") == 0 || Prefs::GetInt("AttendNum_All") == 7);
+    get<DailyReward>().OBJ_7AttendRewardIcon->setActive(Prefs::GetInt("playerUnlock4") == 0 ||
+                                                        Prefs::GetInt("AttendNum_All") == 7);
     showBannerUnderPopup();
 }
 

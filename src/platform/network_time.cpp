@@ -40,7 +40,9 @@ std::optional<std::chrono::system_clock::time_point> askNetworkTime(const TimeSe
 
     const addrinfo wanted{.ai_family = AF_INET, .ai_socktype = SOCK_DGRAM};
     addrinfo* found = nullptr;
-    if (server.host.empty() || getaddrinfo(server.host.c_str(), std::to_string(server.port).c_str(), &wanted, &found) != 0) return {};
+    if (server.host.empty() ||
+        getaddrinfo(server.host.c_str(), std::to_string(server.port).c_str(), &wanted, &found) != 0)
+        return {};
     const std::unique_ptr<addrinfo, decltype(&freeaddrinfo)> address(found, &freeaddrinfo);
 
     TimePacket packet{clientOfVersion3};

@@ -23,6 +23,7 @@
 #include "scene/sounds.h"
 #include "services/admob_ad_manager.h"
 #include "services/cloud_save_mnger.h"
+#include "services/date_check.h"
 #include "services/fallback_ads.h"
 #include "services/leaderboard_manager.h"
 #include "services/social_mnger.h"
@@ -52,6 +53,7 @@ GameMnger& addManagers(Object& host) {
     host.add<GrowthPack>();
     host.add<EventManager>();
     host.add<DailyReward>();
+    host.add<DateCheck>();
     gm.DM = host.add<DailyMission>();
     host.add<QuestManager>();
     host.add<StarReward>();

@@ -1,4 +1,5 @@
 #include "core/game_mnger.h"
+#include "daily/daily_mission.h"
 #include "economy/random_box.h"
 #include "economy/roulette_manager.h"
 #include "frontend/drop_in.h"
@@ -48,6 +49,7 @@ void AdmobAdManager::noteServed(int kind, const char* networkTag) {
 }
 
 void AdmobAdManager::AdReward() {
+    GM->DM->countAdvert();
     grantReward();
     OK_continueAd = false;
     GM->social->Event_WatchRewardAd(Num_ad, Str_AdInfo);

@@ -42,6 +42,7 @@ void LobbyNavigation::Go_Lobby() {
     GM->OBJ_IconBarMenu->show();
     GM->OBJ_RamdomBox->hide();
     GM->showShopButtons(true);
+    GM->Check_WeekAttend();
     placeCraftForLobby();
     GM->layOutTabs(IconBtn::Lobby, GM->LocalMng->STR_main[0]);
 }

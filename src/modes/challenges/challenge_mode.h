@@ -20,4 +20,5 @@ public:
     void ChallengeEnd() {}
     void Reset_plane() {}
     Routine Challenge_Result() { co_return; }
+    void Challenge_Reset() {}
 };

@@ -18,4 +18,5 @@ public:
     void Close_InfinityResult() {}
     void Result_Infinity() {}
     void Start_InfinityRoketTimer() {}
+    void Reset_Infinity() {}
 };

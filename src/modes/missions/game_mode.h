@@ -26,4 +26,5 @@ public:
     Routine Mode1_TimerStart() { co_return; }
     Routine Mode1_BossHpCheck() { co_return; }
     Routine GameMode_Result() { co_return; }
+    void Reset_sMission() {}
 };

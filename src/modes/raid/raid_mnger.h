@@ -19,4 +19,5 @@ public:
     void BossHpCheck() {}
     void Reset_plane() {}
     void Close_SelectMenu() {}
+    void Raid_PlaneReset() {}
 };

@@ -19,4 +19,5 @@ public:
     void WeeklyBoss_Faild() {}
     void WeeklyBoss_RePlay() {}
     Routine WeeklyBoss_Result() { co_return; }
+    void Reset_WeeklyBoss() {}
 };

@@ -27,4 +27,8 @@ struct Grid {
 /// `kit::scroll(page, "List", at, size, grid.size())`, then `kit::panel(list.child(0), name, grid[i], ...)`.
 Widget scroll(Object& parent, std::string name, Vec2 at, Vec2 size, Vec2 contentSize, Axis axis = Axis::Vertical);
 
+/// A vertical scroll() whose shown rows stand `pitch` apart in the order of the content's children, however the rules
+/// move and hide them.
+Widget rowList(Object& parent, std::string name, Vec2 at, Vec2 size, float pitch);
+
 }  // namespace kit

@@ -36,15 +36,18 @@ kit::Widget addLastSlot(Object& popup, DailyReward& slots) {
 void buildAttendance(Object& parent, GameMnger& gm) {
     auto& texts = *gm.LocalMng;
     auto& slots = gm.get<DailyReward>();
-    const kit::Widget entrance = lobbyIcon(gm, LobbySide::Left, "Attendance", "icons/gift").onClick([&gm] { gm.Go_DailyReward(); });
+    const kit::Widget entrance =
+        lobbyIcon(gm, LobbySide::Left, "Attendance", "icons/gift").onClick([&gm] { gm.Go_DailyReward(); });
     bindText(entrance.part<Label>(), "daily.attendanceIcon");
     slots.slotsBadge = entrance.child(2);
 
-    const kit::Popup popup = kit::popup(parent, "AttendanceMenu", {1280, 1760}).onClose([&gm] { gm.Close_DailyReward(); });
+    const kit::Popup popup =
+        kit::popup(parent, "AttendanceMenu", {1280, 1760}).onClose([&gm] { gm.Close_DailyReward(); });
     gm.OBJ_DailyRewardMenu = popup;
     bindText(popup.title().part<Label>(), texts.TXT_dailyReward[0]);
     for (int slot = 0; slot < DailyReward::lastSlot; ++slot) {
-        slots.OBJ_DaySelect[slot] = calendarDay(popup, slot + 1, DailyReward::slotPrizes[slot], firstSixDays[slot], daySize);
+        slots.OBJ_DaySelect[slot] =
+            calendarDay(popup, slot + 1, DailyReward::slotPrizes[slot], firstSixDays[slot], daySize);
     }
     slots.OBJ_DaySelect.back() = addLastSlot(popup, slots);
     for (const auto& slot : slots.OBJ_DaySelect) slot->get<Button>().onClick([&slots] { slots.RewardClaim(); });
@@ -56,7 +59,8 @@ void buildAttendance(Object& parent, GameMnger& gm) {
 
 void buildCalendar(Object& parent, GameMnger& gm) {
     auto& texts = *gm.LocalMng;
-    const kit::Widget entrance = lobbyIcon(gm, LobbySide::Left, "Calendar", "icons/calendar").onClick([&gm] { gm.Go_WeekAttend(); });
+    const kit::Widget entrance =
+        lobbyIcon(gm, LobbySide::Left, "Calendar", "icons/calendar").onClick([&gm] { gm.Go_WeekAttend(); });
     bindText(entrance.part<Label>(), "daily.calendarIcon");
     entrance.child(2)->setSiblingIndex(1);
     gm.OBJ_WeekAttendIcon = entrance;
@@ -70,18 +74,26 @@ void buildCalendar(Object& parent, GameMnger& gm) {
     for (int day = 0; day < WeekAttend::days; ++day) {
         const Prize prize = WeekAttend::prizes[day];
         const bool craft = prize.kind == Prize::Plane || prize.kind == Prize::Drone;
-        const kit::Widget row = kit::panel(popup, formatText("Day{0}", day + 1), {0, -kit::spread(day, WeekAttend::days, 208)}, {1140, 196}, craft ? kit::GoldRow : kit::Row);
-        followText(kit::label(row, "Day", {-430, 0}, {220, 150}, {60}).part<Label>(), [day] { return formatText(tr("daily.day"), day + 1); });
+        const kit::Widget row =
+            kit::panel(popup, formatText("Day{0}", day + 1), {0, -kit::spread(day, WeekAttend::days, 208)}, {1140, 196},
+                       craft ? kit::GoldRow : kit::Row);
+        followText(kit::label(row, "Day", {-430, 0}, {220, 150}, {60}).part<Label>(),
+                   [day] { return formatText(tr("daily.day"), day + 1); });
         kit::glow(row, {-200, 0}, 280, (craft ? kit::colors::gold : kit::colors::cyan).withAlpha(0.45F));
         kit::icon(row, prizePicture(prize), {-200, 0}, craft ? 190 : 150);
-        followText(kit::label(row, "Prize", {65, 0}, {310, 150}, kit::Value).left().part<Label>(), [prize] { return prizeCaption(prize); });
-        const kit::Widget claim = kit::button(row, "Claim", {390, 0}, {310, 130}, kit::Confirm).disabled().onClick([&calendar, day] { calendar.Get_Reward(day + 1); });
+        followText(kit::label(row, "Prize", {65, 0}, {310, 150}, kit::Value).left().part<Label>(),
+                   [prize] { return prizeCaption(prize); });
+        const kit::Widget claim =
+            kit::button(row, "Claim", {390, 0}, {310, 130}, kit::Confirm).disabled().onClick([&calendar, day] {
+                calendar.Get_Reward(day + 1);
+            });
         bindText(claim.part<Label>(), texts.TXT_dailyReward[1]);
         calendar.BTN_rewardBtn[day] = claim;
         calendar.OBJ_rewardCheck[day] = kit::claimedMark(row);
         calendar.OBJ_rewardCheck[day]->child(0).setLocalPosition({390, 0, 0});
     }
-    bindText(kit::label(popup, "Note", {0, -820}, {1120, 130}, {42, kit::colors::sky}).part<Label>(), texts.TXT_weekAttend[1]);
+    bindText(kit::label(popup, "Note", {0, -820}, {1120, 130}, {42, kit::colors::sky}).part<Label>(),
+             texts.TXT_weekAttend[1]);
     calendar.Eff_rewardGet = kit::burst(popup, "CraftEffect", {0, 0}, 600);
 }
 

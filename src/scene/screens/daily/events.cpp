@@ -10,8 +10,19 @@ namespace {
 
 kit::Widget addSnowfall(Object& parent) {
     const kit::Widget snow = kit::group(parent, "Snow", {0, 1330}).hide();
-    snow->add<Particles>(Emission{.picture = "icons/snowflake", .count = 40, .loop = true, .life = {9, 13}, .area = {720, 1}, .angle = {172, 188}, .speed = {170, 240}, .size = {24, 64}, .spin = {-50, 50},
-                                  .from = Color::white.withAlpha(0.8F), .to = Color::white.withAlpha(0.2F), .blend = Blend::Normal, .unscaled = true});
+    snow->add<Particles>(Emission{.picture = "icons/snowflake",
+                                  .count = 40,
+                                  .loop = true,
+                                  .life = {9, 13},
+                                  .area = {720, 1},
+                                  .angle = {172, 188},
+                                  .speed = {170, 240},
+                                  .size = {24, 64},
+                                  .spin = {-50, 50},
+                                  .from = Color::white.withAlpha(0.8F),
+                                  .to = Color::white.withAlpha(0.2F),
+                                  .blend = Blend::Normal,
+                                  .unscaled = true});
     return snow;
 }
 
@@ -28,12 +39,17 @@ kit::Widget addChristmasDecoration(Object& lobby) {
 
 /// Its children are those of EventMissionPart.
 kit::Widget addEventMission(Object& group, Event_Mission& event, int row) {
-    const kit::Widget self = kit::panel(group, formatText("Mission{0}", row + 1), {0, -kit::spread(row, Event_Mission::ladderCount, 240)}, {1160, 226}, kit::Row);
+    const kit::Widget self = kit::panel(group, formatText("Mission{0}", row + 1),
+                                        {0, -kit::spread(row, Event_Mission::ladderCount, 240)}, {1160, 226}, kit::Row);
     kit::gauge(self, "Gauge", {-230, -50}, {640, 60}, kit::OrangeFill);
     GM->LocalMng->TXT_EventMissionList[row] = kit::label(self, "Task", {-230, 45}, {640, 110}, {50}).left();
     kit::label(self, "Progress", {-230, -50}, {600, 60}, kit::Small);
-    kit::rewardTile(self, "Points", "icons/firework", {195, 0}, {150, 180}).text(std::to_string(Event_Mission::pointsPerStep));
-    const kit::Widget claim = kit::button(self, "Claim", {425, 0}, {260, 136}, kit::Confirm).disabled().onClick([&event, row] { event.Get_EventMissionReward(row); });
+    kit::rewardTile(self, "Points", "icons/firework", {195, 0}, {150, 180})
+        .text(std::to_string(Event_Mission::pointsPerStep));
+    const kit::Widget claim =
+        kit::button(self, "Claim", {425, 0}, {260, 136}, kit::Confirm).disabled().onClick([&event, row] {
+            event.Get_EventMissionReward(row);
+        });
     followText(claim.part<Label>(), GM->LocalMng->STR_dailyMission[2]);
     return self;
 }
@@ -45,7 +61,10 @@ kit::Widget addEventItem(Object& group, Event_Mission& event, int item) {
     const kit::Widget shelf = kit::panel(group, formatText("Item{0}", item + 1), shelves[item], {572, 286}, kit::Row);
     prizeTile(shelf, offer.prize, {-155, 0});
     const kit::Widget self = kit::group(shelf, "Offer", {0, 0}, shelf->size);
-    kit::button(self, "Buy", {120, -45}, {280, 136}, kit::Secondary, "icons/firework").text(std::to_string(offer.cost)).disabled().onClick([&event, item] { event.buyItem(item); });
+    kit::button(self, "Buy", {120, -45}, {280, 136}, kit::Secondary, "icons/firework")
+        .text(std::to_string(offer.cost))
+        .disabled()
+        .onClick([&event, item] { event.buyItem(item); });
     kit::label(self, "Stock", {120, 72}, {260, 70}, kit::Caption);
     kit::claimedMark(self);
     return self;
@@ -64,15 +83,19 @@ void buildChristmas(const Layers& layers, GameMnger& gm) {
     event.OBJ_ChristmasStartSkin = addChristmasDecoration(*gm.OBJ_LobbyMenu);
     event.Eff_ChristmasSnow = addSnowfall(*gm.OBJ_LobbyMenu);
 
-    const kit::Popup popup = kit::popup(layers.popups, "ChristmasMenu", {1320, 1460}).onClose([&event] { event.Close_ChristmasAttend(); });
+    const kit::Popup popup =
+        kit::popup(layers.popups, "ChristmasMenu", {1320, 1460}).onClose([&event] { event.Close_ChristmasAttend(); });
     event.OBJ_ChristmasAttendMenu = popup;
     bindText(popup.title().part<Label>(), "daily.christmasTitle");
     event.Txt_eventDate = kit::label(popup, "Dates", {0, 580}, {1100, 80}, kit::Caption);
     for (int day = 0; day < Event_Christmas::days; ++day) {
         const Vec2 lastRowShift{day >= 8 ? doors.pitch.x : 0, 0};
-        event.OBJ_RewardBtn[day] = calendarDay(popup, day + 1, Event_Christmas::prizes[day], doors[day] + lastRowShift, doorSize).onClick(event, &Event_Christmas::Get_Reward);
+        event.OBJ_RewardBtn[day] =
+            calendarDay(popup, day + 1, Event_Christmas::prizes[day], doors[day] + lastRowShift, doorSize)
+                .onClick(event, &Event_Christmas::Get_Reward);
     }
-    for (const float side : {-1.F, 1.F}) kit::spin(kit::icon(popup, "icons/snowflake", {side * 447, -440}, 210), side * 16);
+    for (const float side : {-1.F, 1.F})
+        kit::spin(kit::icon(popup, "icons/snowflake", {side * 447, -440}, 210), side * 16);
     event.Eff_RewardSelect = dayHighlight(popup, doorSize);
 }
 
@@ -83,7 +106,8 @@ void buildNewYear(Object& parent, GameMnger& gm) {
     bindText(entrance.onClick([&event] { event.Go_EventMission(); }).part<Label>(), "daily.newYearIcon");
     event.OBJ_EventMissionAlarm = entrance.child(2);
 
-    const kit::Popup popup = kit::popup(parent, "NewYearMenu", {1300, 1860}).onClose([&event] { event.Close_EventMission(); });
+    const kit::Popup popup =
+        kit::popup(parent, "NewYearMenu", {1300, 1860}).onClose([&event] { event.Close_EventMission(); });
     event.OBJ_EventMissionMenu = popup;
     event.Txt_EventMenuTitle = popup.title();
     event.Txt_EventDate = kit::label(popup, "Dates", {0, 795}, {1100, 80}, kit::Caption);
@@ -91,18 +115,24 @@ void buildNewYear(Object& parent, GameMnger& gm) {
     event.Eff_GetMissionPoint = kit::burst(popup, "PointEffect", {0, 675}, 260);
 
     // Each page carries the highlight of its own tab.
-    const auto addPage = [&](const std::string& name, float x, int caption, Ref<Object>& badge, std::function<void()> open) {
+    const auto addPage = [&](const std::string& name, float x, int caption, Ref<Object>& badge,
+                             std::function<void()> open) {
         const kit::Widget tab = kit::tab(popup, name + "Tab", {x, 520}, {570, 120}).onClick(std::move(open));
         const kit::Widget page = kit::group(popup, name, {0, -200});
         const kit::Widget chosen = kit::tab(page, "Chosen", {x, 720}, {570, 120}, /*chosen=*/true);
-        for (const kit::Widget shown : {tab, chosen}) bindText(shown.part<Label>(), gm.LocalMng->TXT_EventMission[caption]);
+        for (const kit::Widget shown : {tab, chosen})
+            bindText(shown.part<Label>(), gm.LocalMng->TXT_EventMission[caption]);
         badge = kit::badge(tab);
         return page;
     };
-    event.OBJ_EventMissionGroup = addPage("Missions", -294, 0, event.OBJ_MissionAlarm, [&event] { event.Go_EventMissionGroup(); });
-    event.OBJ_EventRewardGroup = addPage("Shop", 294, 1, event.OBJ_RewardAlarm, [&event] { event.Go_EventRewardGroup(); });
-    for (int row = 0; row < Event_Mission::ladderCount; ++row) event.OBJ_EventMissionList[row] = addEventMission(*event.OBJ_EventMissionGroup, event, row);
-    for (int item = 0; item < Event_Mission::itemCount; ++item) event.OBJ_EventMissionRewardList[item] = addEventItem(*event.OBJ_EventRewardGroup, event, item);
+    event.OBJ_EventMissionGroup =
+        addPage("Missions", -294, 0, event.OBJ_MissionAlarm, [&event] { event.Go_EventMissionGroup(); });
+    event.OBJ_EventRewardGroup =
+        addPage("Shop", 294, 1, event.OBJ_RewardAlarm, [&event] { event.Go_EventRewardGroup(); });
+    for (int row = 0; row < Event_Mission::ladderCount; ++row)
+        event.OBJ_EventMissionList[row] = addEventMission(*event.OBJ_EventMissionGroup, event, row);
+    for (int item = 0; item < Event_Mission::itemCount; ++item)
+        event.OBJ_EventMissionRewardList[item] = addEventItem(*event.OBJ_EventRewardGroup, event, item);
 }
 
 }  // namespace scene

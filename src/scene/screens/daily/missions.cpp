@@ -34,11 +34,13 @@ constexpr PerMission<MissionLook> missionLooks{{
 
 void addPointChests(Object& screen, DailyMission& missions) {
     constexpr float left = -450, length = 1010;
-    constexpr std::array pictures{"icons/chest", "icons/chest_blue", "icons/chest", "icons/chest_gold", "icons/chest_violet"};
+    constexpr std::array pictures{"icons/chest", "icons/chest_blue", "icons/chest", "icons/chest_gold",
+                                  "icons/chest_violet"};
     const kit::Widget board = kit::panel(screen, "Points", {0, 680}, {1380, 340});
     kit::icon(board, "icons/point", {-565, 40}, 160);
     missions.Txt_DailyMissoinPoint = kit::label(board, "Total", {-565, -85}, {200, 90}, kit::Value);
-    missions.slider_DailyMissoinPoint = kit::gauge(board, "Gauge", {left + length / 2, -95}, {length, 44}, kit::OrangeFill);
+    missions.slider_DailyMissoinPoint =
+        kit::gauge(board, "Gauge", {left + length / 2, -95}, {length, 44}, kit::OrangeFill);
     missions.slider_DailyMissoinPoint->setMaxValue(static_cast<float>(DailyMission::chests.back().points));
 
     for (int chest = 0; chest < DailyMission::chestCount; ++chest) {
@@ -46,13 +48,15 @@ void addPointChests(Object& screen, DailyMission& missions) {
         const float x = left + length * static_cast<float>(chest + 1) / DailyMission::chestCount;
         const kit::Widget button = kit::group(board, formatText("Chest{0}", chest + 1), {x, 55}, {184, 200});
         button->add<Button>().greyWhenDisabled = false;
-        missions.Btn_DailyPointReward[chest] = button.disabled().onClick([&missions, chest] { missions.Get_DailyPointReward(chest + 1); });
+        missions.Btn_DailyPointReward[chest] =
+            button.disabled().onClick([&missions, chest] { missions.Get_DailyPointReward(chest + 1); });
         const kit::Widget ready = kit::claimableMark(button);
         kit::rays(ready, {0, 20}, 290);
         const kit::Widget picture = kit::icon(button, pictures[chest], {0, 28}, 140);
         kit::amount(picture, "Prize", prizePicture(prize), {0, -96}, {176, 54}).text(prizeCaption(prize));
         kit::claimedMark(button);
-        kit::label(kit::panel(board, "Stop", {x, -95}, {112, 72}, kit::Pill), "Points", {0, 0}, {100, 60}, kit::Small).text(std::to_string(points));
+        kit::label(kit::panel(board, "Stop", {x, -95}, {112, 72}, kit::Pill), "Points", {0, 0}, {100, 60}, kit::Small)
+            .text(std::to_string(points));
     }
 }
 
@@ -64,7 +68,10 @@ void addMissionRow(Object& list, GameMnger& gm, int row) {
     gm.slider_DailyMissoin[row] = kit::gauge(self, "Gauge", {-160, -44}, {660, 36});
     kit::amount(self, "Points", "icons/point", {265, -44}, {160, 60}).text(std::to_string(missionTerms[row].points));
 
-    const kit::Widget claim = kit::button(self, "Claim", {505, 0}, {280, 126}, kit::Confirm).disabled().onClick([&gm, row] { gm.DM->Get_DailyMissionReward(row + 1); });
+    const kit::Widget claim =
+        kit::button(self, "Claim", {505, 0}, {280, 126}, kit::Confirm).disabled().onClick([&gm, row] {
+            gm.DM->Get_DailyMissionReward(row + 1);
+        });
     gm.BTN_MissionClaim[row] = claim;
     texts.TXT_dailyMissionClaimBtn[row] = claim;
     const kit::Widget go = kit::button(self, "Go", {505, 0}, {280, 126}, kit::Secondary).onClick(missionLooks[row].go);

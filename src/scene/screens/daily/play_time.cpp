@@ -10,9 +10,11 @@ constexpr int firstMinutesLabel = 1;
 constexpr int firstPremiumLabel = 5;
 
 /// A prize over its claim button.
-void addTier(Object& card, Prize prize, kit::ButtonStyle style, Ref<Button>& button, Ref<Object>& mark, std::function<void()> claim) {
+void addTier(Object& card, Prize prize, kit::ButtonStyle style, Ref<Button>& button, Ref<Object>& mark,
+             std::function<void()> claim) {
     prizeTile(card, prize, {0, 62}, {230, 260});
-    const kit::Widget shown = kit::button(card, "Claim", {0, -140}, {240, 116}, style).disabled().onClick(std::move(claim));
+    const kit::Widget shown =
+        kit::button(card, "Claim", {0, -140}, {240, 116}, style).disabled().onClick(std::move(claim));
     followText(shown.part<Label>(), GM->LocalMng->STR_dailyMission[2]);
     button = shown;
     mark = kit::claimedMark(card);
@@ -23,7 +25,8 @@ void addTier(Object& card, Prize prize, kit::ButtonStyle style, Ref<Button>& but
 void buildPlayTime(Object& parent, GameMnger& gm) {
     auto& texts = *gm.LocalMng;
     auto& rewards = gm.get<TimeReward>();
-    const kit::Widget entrance = lobbyIcon(gm, LobbySide::Left, "PlayTime", "icons/clock").onClick([&gm] { gm.Go_TimeReward(); });
+    const kit::Widget entrance =
+        lobbyIcon(gm, LobbySide::Left, "PlayTime", "icons/clock").onClick([&gm] { gm.Go_TimeReward(); });
     bindText(entrance.part<Label>(), "daily.playTimeIcon");
     gm.OBJ_Alarm[Alarm::TimeReward] = entrance.child(2);
 
@@ -38,17 +41,20 @@ void buildPlayTime(Object& parent, GameMnger& gm) {
     for (int tier = 0; tier < TimeReward::tierCount; ++tier) {
         const float x = kit::spread(tier, TimeReward::tierCount, 296);
         const kit::Widget stop = kit::panel(popup, "Stop", {x, 425}, {230, 96}, kit::Pill);
-        bindText(kit::label(stop, "Minutes", {0, 0}, {200, 80}, {50, kit::colors::cyan}).part<Label>(), texts.TXT_timeReward[firstMinutesLabel + tier]);
+        bindText(kit::label(stop, "Minutes", {0, 0}, {200, 80}, {50, kit::colors::cyan}).part<Label>(),
+                 texts.TXT_timeReward[firstMinutesLabel + tier]);
 
         const kit::Widget free = kit::panel(popup, formatText("Free{0}", tier + 1), {x, 125}, {276, 440}, kit::Row);
-        addTier(free, TimeReward::tiers[tier].free, kit::Confirm, rewards.BTN_timeReward[tier], rewards.OBJ_RewardCheck[tier],
-                [&rewards, tier] { rewards.Get_TimeReward(tier + 1); });
+        addTier(free, TimeReward::tiers[tier].free, kit::Confirm, rewards.BTN_timeReward[tier],
+                rewards.OBJ_RewardCheck[tier], [&rewards, tier] { rewards.Get_TimeReward(tier + 1); });
 
         kit::icon(popup, "icons/premium", {x, -170}, 100);
-        bindText(kit::label(popup, "Members", {x, -245}, {280, 60}, {42, kit::colors::gold}).part<Label>(), texts.TXT_timeReward[firstPremiumLabel + tier]);
-        const kit::Widget premium = kit::panel(popup, formatText("Premium{0}", tier + 1), {x, -505}, {276, 440}, kit::GoldRow);
-        addTier(premium, TimeReward::tiers[tier].premium, kit::Premium, rewards.BTN_timeRewardP[tier], rewards.OBJ_RewardCheckP[tier],
-                [&rewards, tier] { rewards.Get_TimeRewardP(tier + 1); });
+        bindText(kit::label(popup, "Members", {x, -245}, {280, 60}, {42, kit::colors::gold}).part<Label>(),
+                 texts.TXT_timeReward[firstPremiumLabel + tier]);
+        const kit::Widget premium =
+            kit::panel(popup, formatText("Premium{0}", tier + 1), {x, -505}, {276, 440}, kit::GoldRow);
+        addTier(premium, TimeReward::tiers[tier].premium, kit::Premium, rewards.BTN_timeRewardP[tier],
+                rewards.OBJ_RewardCheckP[tier], [&rewards, tier] { rewards.Get_TimeRewardP(tier + 1); });
     }
 }
 

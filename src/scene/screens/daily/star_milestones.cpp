@@ -14,15 +14,18 @@ void addMilestone(Object& list, StarReward& rewards, int index) {
     const StarMilestone milestone = starMilestone(index);
     const bool drone = milestone.prize.kind == Prize::Drone;
     const kit::Widget row = kit::group(list, formatText("Milestone{0}", index + 1), milestoneGrid[index]);
-    rewards.IMG_starReward[index] = kit::image(row, "Track", {}, {trackX, 0}, {30, milestoneGrid.pitch.y}).tint(Color::hex(0x2A3A70));
+    rewards.IMG_starReward[index] =
+        kit::image(row, "Track", {}, {trackX, 0}, {30, milestoneGrid.pitch.y}).tint(Color::hex(0x2A3A70));
     const kit::Widget star = kit::icon(row, "icons/star", {trackX, 30}, 150);
-    kit::label(kit::panel(star, "Goal", {0, -92}, {170, 80}, kit::Pill), "Stars", {0, 0}, {150, 70}).text(std::to_string(starGoal(index)));
+    kit::label(kit::panel(star, "Goal", {0, -92}, {170, 80}, kit::Pill), "Stars", {0, 0}, {150, 70})
+        .text(std::to_string(starGoal(index)));
 
     // The card lies over its own claimed look, which shows once the rule hides it.
     const auto addCard = [&](Object& holder, kit::Skin skin) {
         const kit::Widget card = kit::panel(holder, "Card", {0, 0}, milestoneCard, skin);
         prizeTile(card, milestone.prize, {drone ? -350 : -380, 0}, {drone ? 300 : 240, 226});
-        if (milestone.extra.kind != Prize::Nothing) prizeTile(card, milestone.extra, {drone ? -64 : -124, 0}, {240, 226});
+        if (milestone.extra.kind != Prize::Nothing)
+            prizeTile(card, milestone.extra, {drone ? -64 : -124, 0}, {240, 226});
         return card;
     };
     const kit::Widget claimed = addCard(kit::group(row, "Past", {130, 0}), kit::Row);
@@ -53,7 +56,8 @@ void buildStarMilestones(Object& parent, GameMnger& gm) {
 
     const kit::Widget offer = kit::group(screen, "Offer", {0, 0}, milestoneCard).hide();
     kit::claimableMark(offer).show();
-    texts.TXT_rewardStar[1] = kit::button(offer, "Claim", claimPlace, {320, 150}).onClick(rewards, &StarReward::GetStarReward);
+    texts.TXT_rewardStar[1] =
+        kit::button(offer, "Claim", claimPlace, {320, 150}).onClick(rewards, &StarReward::GetStarReward);
     rewards.OBJ_starRewardBtn = offer;
 }
 

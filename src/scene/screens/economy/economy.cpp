@@ -1,5 +1,6 @@
 #include "core/game_mnger.h"
 #include "economy/growth_pack.h"
+#include "economy/random_box.h"
 #include "economy/shop.h"
 #include "scene/features.h"
 
@@ -13,5 +14,10 @@ void scene::buildEconomy(const Layers& layers, GameMnger& gm) {
           &gm.OBJ_SpecialSupplyChoice, &gm.OBJ_SupplyOpenPlane, &gm.OBJ_SupplyOpenDrone, &gm.OBJ_ShopPremiumMenu,
           &gm.OBJ_RamdomBoxMission, &gm.get<Shop>().OBJ_firstBuyReward});
     bare(layers.screens, gm.OBJ_SupplyMenu);
+    for (auto* pack : {&gm.get<Shop>().OBJ_ChristmasPackage, &gm.get<Shop>().OBJ_NewYearPackage,
+                       &gm.get<RandomBox>().OBJ_FreeReward}) {
+        bare(layers.screens, {pack}, 4);
+        for (const auto& part : (*pack)->children()) part->add<Label>();
+    }
     bareLabels(layers.screens, {&gm.TXT_SpecialSupplyPlane, &gm.TXT_SpecialSupplyDrone});
 }

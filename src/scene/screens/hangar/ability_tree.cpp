@@ -41,7 +41,6 @@ void buildAbilityTree(Object& parent, GameMnger& gm) {
     gm.OBJ_Alarm[Alarm::QuestPage] = kit::badge(quests);
     const kit::Widget own = kit::tab(page, "AbilityTab", {348, 1055}, {684, 116}, /*chosen=*/true);
     texts.TXT_Ability[1] = own;
-    gm.OBJ_Alarm[Alarm::AbilityPage] = kit::badge(own);
 
     constexpr int firstLineName = 2;
     constexpr float top = 615, pitch = 208;
