@@ -1,7 +1,7 @@
 #include "scene/kit/buttons.h"
 
 #include "scene/kit/flourishes.h"
-#include "scene/kit/meters.h"
+
 
 namespace kit {
 namespace {
@@ -19,6 +19,14 @@ Widget buttonCaption(Object& button, Vec2 at, Vec2 size, float fontSize, const B
     const Widget self = label(button, "Caption", {at.x, at.y + faceLift}, size, {std::clamp(fontSize, 40.F, 110.F)});
     self.part<Label>().outlineColor = style.textOutline;
     return self;
+}
+
+/// The plate is of a middle tone, so that a price reads in white and also when the rules darken it.
+void addPrice(Object& button, Picture currency, Vec2 at, Vec2 size, const ButtonStyle& style) {
+    const Widget self = panel(button, "Price", {at.x + size.y * 0.2F, at.y}, size, Plate).tint(style.textOutline.withAlpha(0.42F));
+    auto& price = self->add<Label>("", std::max(size.y * 0.76F, 36.F));
+    price.wrap = false;
+    icon(self, currency, {-size.x / 2 - size.y * 0.1F, 0}, size.y * 1.12F);
 }
 
 Widget cornerBadge(Object& parent, float side) {
@@ -47,13 +55,12 @@ Widget priceButton(Object& parent, std::string name, Vec2 at, Vec2 size, ButtonS
     const Vec2 face = size - Vec2{48, 36};
     if (size.x > size.y * 3.2F) {
         buttonCaption(self, {-face.x * 0.2F, 0}, {face.x * 0.58F, face.y}, size.y * 0.42F, style);
-        amount(self, "Price", currency, {face.x * 0.3F, faceLift}, {face.x * 0.38F, face.y * 0.65F});
+        addPrice(self, currency, {face.x * 0.32F, faceLift}, {face.x * 0.29F, face.y * 0.62F}, style);
     } else {
-        buttonCaption(self, {0, face.y * 0.25F}, {face.x, face.y * 0.5F}, size.y * 0.28F, style);
-        amount(self, "Price", currency, {0, faceLift - face.y * 0.23F},
-               {std::min(face.x, face.y * 1.8F), face.y * 0.46F});
+        buttonCaption(self, {0, face.y * 0.22F}, {face.x, face.y * 0.5F}, size.y * 0.28F, style);
+        addPrice(self, currency, {0, faceLift - face.y * 0.25F}, {std::min(face.x * 0.72F, face.y * 1.6F), face.y * 0.42F}, style);
     }
-    self.child(1).part<Label>().outlineColor = style.textOutline;
+    
     return self;
 }
 

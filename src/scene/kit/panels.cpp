@@ -50,6 +50,14 @@ Widget stripe(Object& parent, std::string name, Vec2 at, Vec2 size, Color color)
     return self;
 }
 
+Widget shade(Object& parent, float top) {
+    const float height = top + screenSize.y / 2;
+    const Widget self = image(parent, "Shade", "ui/shade", {0, 0}, {screenSize.x, height});
+    self->setLocalPosition({0, top - height / 2, 2});
+    self.part<Image>().stretch = true;
+    return self;
+}
+
 Popup Popup::onClose(std::function<void()> action) const {
     frame().child(1).show().onClick(std::move(action));
     return *this;

@@ -21,6 +21,9 @@ Widget divider(Object& parent, Vec2 at, float width);
 /// A stripe across the screen that fades out at both ends.
 Widget stripe(Object& parent, std::string name, Vec2 at, Vec2 size, Color color = colors::night.withAlpha(0.7F));
 
+/// Darkens the screen from `top` down, behind its siblings, for text that stands on scenery.
+Widget shade(Object& parent, float top);
+
 /// A hidden cover with a framed window in its middle. Child 0 is the frame (its child 0 the title plate, its child 1
 /// the close button), child 1 the title Label; what the screen adds follows from child 2.
 class Popup : public Widget {

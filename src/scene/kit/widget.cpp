@@ -5,7 +5,7 @@ namespace {
 
 constexpr float smallestText = 36;
 
-float outlineFor(float fontSize) { return std::clamp(fontSize * 0.08F, 3.F, 10.F); }
+float outlineFor(float fontSize) { return std::clamp(fontSize * 0.085F, 4.F, 10.F); }
 
 }  // namespace
 

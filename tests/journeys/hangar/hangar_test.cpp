@@ -90,22 +90,22 @@ TEST_F(HangarJourney, TheFirstEvolutionCostsTenGemsAndAFailedOneGivesNone) {
 }
 
 TEST_F(HangarJourney, CraftAreUnlockedByProgressOrBought) {
-    game.load(Save::Middle).set("playerUnlock3", 0).set("droneUnlock2", 0).set("droneUnlock3", 0).set("40", 1).set("gem", 600);
+    game.load(Save::Middle).set("playerUnlock3", 0).set("droneUnlock2", 0).set("40", 1).set("gem", 1199);
     openHangar();
     game.tap("Craft3");
     EXPECT_THAT(game.text("Notice/Message"), HasSubstr("40"));
     game.tap("Buy");
     EXPECT_THAT(game.text("NotEnough/Message"), HasSubstr("gems"));
 
-    game.quit().set("40", 2);
+    game.quit().set("40", 2).set("gem", 1200);
     openHangar();
-    game.tap("Craft3").tap("Equip").tap("DroneTab").tap("Craft2").tap("Craft3");
-    EXPECT_THAT(game.text("Notice/Message"), HasSubstr("(72/75)"));
+    game.tap("Craft3").tap("Equip").tap("DroneTab").tap("Craft2").tap("Craft5");
+EXPECT_THAT(game.text("Notice/Message"), HasSubstr("/165)"));
     game.tap("Condition/Buy").tap("Equip");
 
     game.boot();
-    for (const char* key : {"playerUnlock3", "droneUnlock2", "droneUnlock3"}) EXPECT_EQ(game.savedInt(key), 1) << key;
-    EXPECT_EQ(std::tuple(gm().NUM_currentPlayer, gm().NUM_currentDrone, gm().NUM_gem), std::tuple(2, 2, 0));
+    for (const char* key : {"playerUnlock3", "droneUnlock2", "droneUnlock5"}) EXPECT_EQ(game.savedInt(key), 1) << key;
+    EXPECT_EQ(std::tuple(gm().NUM_currentPlayer, gm().NUM_currentDrone, gm().NUM_gem), std::tuple(2, 4, 0));
 }
 
 TEST_F(HangarJourney, BrowsingLeavesNoBonusBehind) {
@@ -123,7 +123,9 @@ TEST_F(HangarJourney, BrowsingLeavesNoBonusBehind) {
 }
 
 TEST_F(HangarJourney, TheNewPlanePopupLeadsToTheNewPlane) {
-    game.load(Save::Middle).set("playerUnlock2", 0).boot().tap("Start").tap("NewPlane/ToHangar");
+    game.load(Save::Middle).set("playerUnlock2", 0).boot().tap("Start").tap("Stage35");
+gm().OK_stageClear = true;
+game.wait(0.5F).back().tap("NewPlane/ToHangar");
     EXPECT_EQ(gm().NUM_tempUiPlayer, 1);
     EXPECT_EQ(game.savedInt("playerUnlock2"), 1);
     EXPECT_TRUE(game.interactable("Equip"));

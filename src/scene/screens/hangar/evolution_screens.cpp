@@ -32,11 +32,11 @@ void addEvolveInfo(Object& parent, GameMnger& gm) {
     kit::title(page, 1040);
     kit::label(page, "Grade", {-330, 800}, {440, 220}, {170});
     kit::pulse(kit::label(page, "NextGrade", {330, 800}, {440, 220}, {170}));
-    kit::label(page, "MaxLevelCaption", {-330, 590}, {480, 100}, {60, kit::colors::sky});
-    kit::label(page, "MaxLevel", {90, 590}, {200, 100}, {80});
-    kit::label(page, "NextMaxLevel", {420, 590}, {200, 100}, {80, kit::colors::green});
-    kit::heading(page, "NewSkillCaption", {0, -270}, 1240);
-    addNewSkillPanel(page, -410);
+    kit::label(page, "MaxLevelCaption", {-330, -130}, {480, 100}, {60, kit::colors::sky});
+    kit::label(page, "MaxLevel", {90, -130}, {200, 100}, {80});
+    kit::label(page, "NextMaxLevel", {420, -130}, {200, 100}, {80, kit::colors::green});
+    kit::heading(page, "NewSkillCaption", {0, -260}, 1240);
+    addNewSkillPanel(page, -405);
     kit::heading(page, "RequiredCaption", {0, -565}, 1240);
 
     const kit::Widget bar = kit::group(page, "Pieces", {0, -665});
@@ -48,7 +48,7 @@ void addEvolveInfo(Object& parent, GameMnger& gm) {
 
     for (const char* name : {"Confirm", "ConfirmPlane", "ConfirmDrone"}) addConfirmButton(page, name, gm);
     // With the plane gone, the sign of evolution stands between the two drones.
-    const kit::Widget emblem = kit::group(page, "DroneEmblem", {0, 200});
+    const kit::Widget emblem = kit::group(page, "DroneEmblem", {0, 260});
     kit::rays(emblem, {0, 0}, 560, kit::colors::cyan.withAlpha(0.6F));
     kit::bob(kit::icon(emblem, "icons/evolve", {0, 0}, 260));
 
@@ -58,9 +58,10 @@ void addEvolveInfo(Object& parent, GameMnger& gm) {
     gift.child(1).text(std::to_string(planeGradeStep(0, false)->gems - GameMnger::firstEvolutionGift));
     kit::sticker(gift, "Discount", {300, 70}, 170).text(formatText("-{}", GameMnger::firstEvolutionGift));
 
-    kit::panel(page, "MaxLevelWell", {0, 590}, {1240, 130}, kit::Well)->setLocalPosition({0, 590, 1});
+    kit::panel(page, "MaxLevelWell", {0, -130}, {1240, 130}, kit::Well)->setLocalPosition({0, -130, 1});
     kit::icon(page, "icons/arrow", {0, 800}, 150);
-    kit::icon(page, "icons/arrow", {255, 590}, 76);
+    kit::icon(page, "icons/arrow", {255, -130}, 76);
+kit::shade(page, 60);
     texts.TXT_upgrade[UpgradeLabel::EarnHint] =
         kit::label(page, "EarnHint", {0, -1150}, {840, 120}, {44, kit::colors::sky});
     texts.TXT_upgrade[UpgradeLabel::LevelNotice] =
@@ -98,15 +99,15 @@ void addCeremony(Object& parent, GameMnger& gm) {
     const kit::Widget page = kit::page(parent, "Ceremony");
     gm.OBJ_EvolveMenu = page;
 
-    kit::glow(page, {0, 980}, 1500, kit::colors::violet.withAlpha(0.25F));
-    kit::popIn(kit::label(page, "Title", {0, 960}, {1340, 280}, {140})).part<Label>().wrap = false;
-    kit::popIn(kit::heading(page, "MaxLevelCaption", {0, 700}, 1300).fontSize(64));
-    const kit::Widget before = kit::popIn(kit::label(page, "OldMaxLevel", {-400, 480}, {340, 200}, {150}));
-    kit::icon(before, "icons/arrow", {290, 0}, 150);
-    kit::label(page, "Counter", {300, 480}, {0, 0}, {230, kit::colors::green});
-    addTransformation(kit::group(page, "PlaneEffect"), {0, -200}, 900);
+    kit::shade(page, -420);
+    kit::popIn(kit::label(page, "Title", {0, 1020}, {1340, 280}, {140})).part<Label>().wrap = false;
+    kit::popIn(kit::heading(page, "MaxLevelCaption", {0, 780}, 1300).fontSize(64));
+    const kit::Widget before = kit::popIn(kit::label(page, "OldMaxLevel", {-330, 570}, {340, 200}, {150}));
+    kit::icon(before, "icons/arrow", {310, 0}, 150);
+    kit::label(page, "Counter", {330, 570}, {0, 0}, {230, kit::colors::green});
+    addTransformation(kit::group(page, "PlaneEffect"), {0, -20}, 900);
     const kit::Widget drones = kit::group(page, "DroneEffect");
-    for (const float x : {-400.F, 400.F}) addTransformation(drones, {x, -115}, 520);
+    for (const float x : {-400.F, 400.F}) addTransformation(drones, {x, -265}, 520);
     kit::popIn(kit::heading(page, "NewSkillCaption", {0, -720}, 1300).fontSize(64).tint(kit::colors::gold));
     kit::popIn(addNewSkillPanel(page, -880));
 }

@@ -29,9 +29,10 @@ public:
 
     void build() {
         card.menu = page;
-        card.levelUpEffect = kit::burst(page, "LevelUpEffect", {0, 170}, drones ? 520 : 420, kit::colors::cyan);
-        addTabs();
-        addRoster();
+        card.levelUpEffect = kit::burst(page, "LevelUpEffect", {0, drones ? 120 : 310}, drones ? 520 : 420, kit::colors::cyan);
+        kit::shade(page, 60);
+addTabs();
+addRoster();
         addStats();
         ownLabel(UpgradeLabel::TestFlight) =
             kit::button(page, "TestFlight", {-495, actionsRow}, sideAction, kit::Secondary)
@@ -91,7 +92,9 @@ private:
                 kit::panel(button, "GradeOutline", {0, 0}, size, kit::Outline).tint(Color::hex(0x34456F));
             card.rosterPieces[craft] = kit::label(outline, "Pieces", {0, -72}, {size.x, 48}, {36});
             card.rosterPieces[craft]->wrap = false;
-            entry.OBJ_lockIcon = kit::lockedMark(button)->setActive(craft != 0);
+            const kit::Widget lock = kit::lockedMark(button).tint(kit::colors::night.withAlpha(0.4F));
+lock.child(0).at({-50, 74})->size = {58, 58};
+entry.OBJ_lockIcon = lock->setActive(craft != 0);
             entry.OBJ_evolveIcon = kit::icon(button, "icons/evolve", {54, 78}, 60).hide();
             entry.OBJ_unlockIcon = kit::badge(button);
         }
@@ -109,7 +112,7 @@ private:
     }
 
     void addStats() {
-        card.name = kit::label(page, "Name", {0, 632}, {1300, 190}, {120});
+        card.name = kit::label(page, "Name", {0, -118}, {1300, 190}, {120});
         card.name->wrap = false;
 
         const kit::Widget stats = kit::group(page, "Stats");
@@ -123,7 +126,7 @@ private:
             gm.TXT_playerDef = addStat(stats, "HitPoints", "icons/heart", 435, 420);
         }
         const kit::Widget bar =
-            kit::labelledGauge(stats, "Pieces", {-150, piecesRow}, {840, 76}, drones ? kit::BlueFill : kit::OrangeFill);
+            kit::labelledGauge(stats, "Pieces", {-120, piecesRow}, {780, 76}, drones ? kit::BlueFill : kit::OrangeFill);
         card.pieceBar = bar;
         card.pieces = bar;
         kit::icon(stats, drones ? "icons/piece_drone" : "icons/piece", {-585, piecesRow}, 124);
@@ -172,9 +175,9 @@ private:
 
     static kit::Widget addNotice(Object& parent) {
         const kit::Widget stripe =
-            kit::stripe(parent, "Notice", {0, -110}, {1700, 150}, kit::colors::night.withAlpha(0.85F));
+            kit::stripe(parent, "Notice", {0, 670}, {1700, 130}, kit::colors::night.withAlpha(0.85F));
         kit::icon(stripe, "icons/lock", {-590, 0}, 104);
-        return kit::label(stripe, "Message", {50, 0}, {1130, 140}, kit::Body);
+        return kit::label(stripe, "Message", {50, 0}, {1130, 126}, kit::Body);
     }
 
     /// Its children are those of LockPart.
@@ -266,5 +269,5 @@ void buildHangarTabs(Object& parent, GameMnger& gm) {
     HangarTabBuilder(parent, gm, /*droneTab=*/false).build();
     HangarTabBuilder(parent, gm, /*droneTab=*/true).build();
     addSkillRow(parent, gm);
-    gm.OBJ_UnlockEff = kit::burst(parent, "UnlockEffect", {0, 150}, 640);
+    gm.OBJ_UnlockEff = kit::burst(parent, "UnlockEffect", {0, 280}, 640);
 }
