@@ -1,10 +1,10 @@
 #include "hangar/player_drone_select.h"
 #include "hangar/player_select.h"
-#include "support/journey.h"
+#include "journeys/stage/stage_journey.h"
 
 using testing::HasSubstr;
 
-class HangarJourney : public Journey {
+class HangarJourney : public StageJourney {
 protected:
     void openHangar() { game.boot().tap("HangarTab"); }
     void sitThroughCeremony() {
@@ -106,6 +106,60 @@ EXPECT_THAT(game.text("Notice/Message"), HasSubstr("/165)"));
     game.boot();
     for (const char* key : {"playerUnlock3", "droneUnlock2", "droneUnlock5"}) EXPECT_EQ(game.savedInt(key), 1) << key;
     EXPECT_EQ(std::tuple(gm().NUM_currentPlayer, gm().NUM_currentDrone, gm().NUM_gem), std::tuple(2, 4, 0));
+}
+
+TEST_F(HangarJourney, WhatIsDoneInTheHangarIsFeltInTheNextRun) {
+    // Flies stage 29 and notes the plane's attack, its hit points and the drone's attack.
+    const auto fly = [this] {
+        emptyTheSky();
+        game.tap("LobbyTab").tap("Start").wait(0.5F).tap("Stage29");
+        playFromCard();
+        return std::array{gm().NUM_playerAtk, gm().Slider_playerHp->maxValue(), gm().NUM_playerAtkMissile};
+    };
+    using testing::ElementsAre, testing::FloatNear, testing::Gt;
+    game.load(Save::Middle).set("playerGrade1", 0).set("playerGradePlus1", 1).set("playerLevel1", 29).set("playerPiece1", 50);
+    game.set("droneLevel1", 10).set("droneLevel2", 11).set("droneUnlock2", 0).boot();
+    const auto [attack, hitPoints, missile] = fly();
+
+    openHangar();
+    game.tap("LevelUp");
+    const auto levelled = fly();
+    EXPECT_THAT(levelled, ElementsAre(Gt(attack), Gt(hitPoints), missile));
+
+    openHangar();
+    game.tap("Evolve").tap("ConfirmPlane");
+    sitThroughCeremony();
+    game.tap("DroneTab").tap("Craft2").tap("LevelUp").tap("LevelUp").tap("Equip");
+    EXPECT_THAT(fly(), ElementsAre(levelled[0], FloatNear(levelled[1] * 1.05F, 0.01F), Gt(missile)));
+    EXPECT_TRUE(gm().OBJ_DroneGamePlay[1]->active());
+}
+
+TEST_F(HangarJourney, ATestFlightOfALockedPlaneEndsBackOnTheOwnPlane) {
+    game.load(Save::Early);
+    openHangar();
+    emptyTheSky();
+    game.tap("Craft8").tap("TestFlight");
+    awaitPlane();
+    EXPECT_TRUE(gm().OBJ_AllPlayer[7]->active());
+
+    game.tap("Hud/Pause").tap("PauseMenu/Home").tap("GiveUpConfirm/Yes").waitFor("Owned");
+    EXPECT_EQ(std::ranges::count_if(gm().OBJ_AllPlayerUI, [](const auto& model) { return model->active(); }), 1);
+    EXPECT_EQ(gm().NUM_playerAddAtk, 0);
+}
+
+TEST_F(HangarJourney, AShortageLeadsToAStageThatPays) {
+    game.load(Save::Early).set("coin", 0);
+    openHangar();
+    game.tap("LevelUp").tap("EarnHint/Go");
+    EXPECT_EQ(gm().GS, GameState::MapSelectMenu);
+
+    game.quit().load(Save::Middle).set("coin", 0);
+    for (int stage = 5; stage <= 35; ++stage) game.set(std::to_string(stage), 1);
+    openHangar();
+    game.tap("DroneTab").tap("EvolveInfo").tap("More").tap("EarnHint/Go");
+    ASSERT_EQ(gm().GS, GameState::MapSelectMenu);
+    EXPECT_EQ(gm().NUM_rewardDrone, 1);
+    EXPECT_FALSE(game.shown("Skills"));
 }
 
 TEST_F(HangarJourney, BrowsingLeavesNoBonusBehind) {
