@@ -5,12 +5,14 @@
 #include "hangar/grade_skills.h"
 
 TEST(CraftTables, PlaneLevelPricesChangeRateAtTheBandEdges) {
-    constexpr std::pair<int, int> prices[] = {{-1, 0}, {0, 100}, {49, 8430}, {50, 9100}, {69, 12520}, {70, 13400}, {129, 27190}, {130, 28700}, {149, 32880}};
+    constexpr std::pair<int, int> prices[] = {{-1, 0},     {0, 100},     {49, 8430},   {50, 9100},  {69, 12520},
+                                              {70, 13400}, {129, 27190}, {130, 28700}, {149, 32880}};
     for (const auto& [level, price] : prices) EXPECT_EQ(planeLevelPrice(level), price) << "level " << level;
 }
 
 TEST(CraftTables, ThePlaneLadderRisesTenLevelsAStepAndEndsUnpayable) {
-    for (int step = 0; step < 2 * (finalGrade + 1); ++step) EXPECT_EQ(planeGradeStep(step / 2, step % 2 == 1)->maxLevel, 20 + 10 * step);
+    for (int step = 0; step < 2 * (finalGrade + 1); ++step)
+        EXPECT_EQ(planeGradeStep(step / 2, step % 2 == 1)->maxLevel, 20 + 10 * step);
     EXPECT_EQ(planeGradeStep(finalGrade, true)->gems, unpayableGems);
     EXPECT_FALSE(planeGradeStep(finalGrade + 1, false));
 }

@@ -2,7 +2,6 @@
 
 #include "scene/kit/flourishes.h"
 
-
 namespace kit {
 namespace {
 
@@ -23,7 +22,8 @@ Widget buttonCaption(Object& button, Vec2 at, Vec2 size, float fontSize, const B
 
 /// The plate is of a middle tone, so that a price reads in white and also when the rules darken it.
 void addPrice(Object& button, Picture currency, Vec2 at, Vec2 size, const ButtonStyle& style) {
-    const Widget self = panel(button, "Price", {at.x + size.y * 0.2F, at.y}, size, Plate).tint(style.textOutline.withAlpha(0.42F));
+    const Widget self =
+        panel(button, "Price", {at.x + size.y * 0.2F, at.y}, size, Plate).tint(style.textOutline.withAlpha(0.42F));
     auto& price = self->add<Label>("", std::max(size.y * 0.76F, 36.F));
     price.wrap = false;
     icon(self, currency, {-size.x / 2 - size.y * 0.1F, 0}, size.y * 1.12F);
@@ -58,9 +58,10 @@ Widget priceButton(Object& parent, std::string name, Vec2 at, Vec2 size, ButtonS
         addPrice(self, currency, {face.x * 0.32F, faceLift}, {face.x * 0.29F, face.y * 0.62F}, style);
     } else {
         buttonCaption(self, {0, face.y * 0.22F}, {face.x, face.y * 0.5F}, size.y * 0.28F, style);
-        addPrice(self, currency, {0, faceLift - face.y * 0.25F}, {std::min(face.x * 0.72F, face.y * 1.6F), face.y * 0.42F}, style);
+        addPrice(self, currency, {0, faceLift - face.y * 0.25F},
+                 {std::min(face.x * 0.72F, face.y * 1.6F), face.y * 0.42F}, style);
     }
-    
+
     return self;
 }
 

@@ -10,7 +10,8 @@ inline constexpr Vec2 buttonSize{440, 150};
 Widget button(Object& parent, std::string name, Vec2 at, Vec2 size = buttonSize, ButtonStyle style = Primary);
 /// Child 0 is the caption, child 1 the icon on its left.
 Widget button(Object& parent, std::string name, Vec2 at, Vec2 size, ButtonStyle style, Picture picture);
-/// Child 0 is the caption, child 1 the price Label (its child 0 the currency): under the caption, or beside it on a long button.
+/// Child 0 is the caption, child 1 the price Label (its child 0 the currency): under the caption, or beside it on a
+/// long button.
 Widget priceButton(Object& parent, std::string name, Vec2 at, Vec2 size, ButtonStyle style, Picture currency);
 /// A button that shows only an icon, which is child 0.
 Widget iconButton(Object& parent, std::string name, Picture picture, Vec2 at, Vec2 size = {140, 140},

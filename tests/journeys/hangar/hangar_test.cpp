@@ -52,7 +52,8 @@ TEST_F(HangarJourney, APlaneEvolvesByHalfStepsAndTheSecondBringsASkill) {
 
     game.boot();
     const PlayerSelect& plane = gm().planeEntry(0);
-    EXPECT_EQ(std::tuple(plane.NUM_playerGrade, plane.NUM_playerGradePlus, plane.NUM_playerMaxLevel), std::tuple(3, 0, 80));
+    EXPECT_EQ(std::tuple(plane.NUM_playerGrade, plane.NUM_playerGradePlus, plane.NUM_playerMaxLevel),
+              std::tuple(3, 0, 80));
     EXPECT_EQ(plane.pieces(), 5);
     EXPECT_EQ(gm().NUM_gem, 0);
 }
@@ -100,7 +101,7 @@ TEST_F(HangarJourney, CraftAreUnlockedByProgressOrBought) {
     game.quit().set("40", 2).set("gem", 1200);
     openHangar();
     game.tap("Craft3").tap("Equip").tap("DroneTab").tap("Craft2").tap("Craft5");
-EXPECT_THAT(game.text("Notice/Message"), HasSubstr("/165)"));
+    EXPECT_THAT(game.text("Notice/Message"), HasSubstr("/165)"));
     game.tap("Condition/Buy").tap("Equip");
 
     game.boot();
@@ -117,8 +118,12 @@ TEST_F(HangarJourney, WhatIsDoneInTheHangarIsFeltInTheNextRun) {
         return std::array{gm().NUM_playerAtk, gm().Slider_playerHp->maxValue(), gm().NUM_playerAtkMissile};
     };
     using testing::ElementsAre, testing::FloatNear, testing::Gt;
-    game.load(Save::Middle).set("playerGrade1", 0).set("playerGradePlus1", 1).set("playerLevel1", 29).set("playerPiece1", 50);
-    game.set("droneLevel1", 10).set("droneLevel2", 11).set("droneUnlock2", 0).boot();
+    game.load(Save::Middle)
+        .set("playerGrade1", 0)
+        .set("playerGradePlus1", 1)
+        .set("playerLevel1", 29)
+        .set("playerPiece1", 50);
+    game.set("droneLevel1", 30).set("droneLevel2", 31).set("droneUnlock2", 0).boot();
     const auto [attack, hitPoints, missile] = fly();
 
     openHangar();
@@ -163,7 +168,9 @@ TEST_F(HangarJourney, AShortageLeadsToAStageThatPays) {
 }
 
 TEST_F(HangarJourney, BrowsingLeavesNoBonusBehind) {
-    const auto bonuses = [this] { return std::array{gm().NUM_playerAddAtk, gm().NUM_playerAddAtk2, gm().NUM_playerAddDef, gm().NUM_droneAddAtk}; };
+    const auto bonuses = [this] {
+        return std::array{gm().NUM_playerAddAtk, gm().NUM_playerAddAtk2, gm().NUM_playerAddDef, gm().NUM_droneAddAtk};
+    };
     game.load(Save::Early);
     openHangar();
     const auto own = bonuses();
@@ -178,15 +185,21 @@ TEST_F(HangarJourney, BrowsingLeavesNoBonusBehind) {
 
 TEST_F(HangarJourney, TheNewPlanePopupLeadsToTheNewPlane) {
     game.load(Save::Middle).set("playerUnlock2", 0).boot().tap("Start").tap("Stage35");
-gm().OK_stageClear = true;
-game.wait(0.5F).back().tap("NewPlane/ToHangar");
+    gm().OK_stageClear = true;
+    game.wait(0.5F).back().tap("NewPlane/ToHangar");
     EXPECT_EQ(gm().NUM_tempUiPlayer, 1);
     EXPECT_EQ(game.savedInt("playerUnlock2"), 1);
     EXPECT_TRUE(game.interactable("Equip"));
 }
 
 TEST_F(HangarJourney, AbilitiesAreLearnedInOrderWithStonesAndCoins) {
-    game.load(Save::Middle).set("stone", 10).set("coin", 15'000).set("AbilityRank4", 2).boot().tap("QuestsTab").tap("AbilityTab");
+    game.load(Save::Middle)
+        .set("stone", 10)
+        .set("coin", 15'000)
+        .set("AbilityRank4", 2)
+        .boot()
+        .tap("QuestsTab")
+        .tap("AbilityTab");
     for (const char* closed : {"Line4/Level2", "Line4/Level4"}) {
         game.tap(closed);
         EXPECT_FALSE(game.shown("Learn")) << closed;
@@ -194,7 +207,8 @@ TEST_F(HangarJourney, AbilitiesAreLearnedInOrderWithStonesAndCoins) {
     }
     game.tap("Line4/Level3").tap("Learn");
     EXPECT_EQ(gm().TXT_energy->text(), "100/110");
-    EXPECT_EQ(std::tuple(game.savedInt("AbilityRank4"), game.savedInt("stone"), game.savedInt("coin")), std::tuple(3, 6, 0));
+    EXPECT_EQ(std::tuple(game.savedInt("AbilityRank4"), game.savedInt("stone"), game.savedInt("coin")),
+              std::tuple(3, 6, 0));
     EXPECT_FALSE(gm().OBJ_Alarm[Alarm::AbilityPage]->activeSelf());
 
     game.tap("Line1/Level1");

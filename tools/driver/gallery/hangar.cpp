@@ -31,7 +31,7 @@ const Tour evolutionTour("evolution", Save::Middle, [](Guide& game) {
     game.tap("MaxLevel");
     game.show("information");
     game.tap("Confirm").wait(0.6F);
-game.show("charging");
+    game.show("charging");
     game.wait(5);
     game.show("plane");
     game.back().tap("DroneTab").tap("Evolve").tap("ConfirmDrone").wait(6.5F);
@@ -57,8 +57,8 @@ const Tour abilityTour("abilities", Save::Middle, [](Guide& game) {
 
 const Tour newPlaneTour("new-plane", Save::Middle, [](Guide& game) {
     game.set("playerUnlock2", 0).boot().tap("Start").tap("Stage35");
-game.gm().OK_stageClear = true;  // as on the way back from a victory
-game.wait(0.5F).back().waitFor("NewPlane");
+    game.gm().OK_stageClear = true;  // as on the way back from a victory
+    game.wait(0.5F).back().waitFor("NewPlane");
     game.show("popup");
 });
 

@@ -12,7 +12,10 @@ void addButtonSamples(Object& sheet) {
     kit::button(sheet, "Korean", {-460, 610}, kit::buttonSize, kit::Secondary).text("시험 비행");
     kit::button(sheet, "Chinese", {0, 610}, kit::buttonSize, kit::Danger).text("放弃任务");
     kit::button(sheet, "Japanese", {460, 610}, kit::buttonSize, kit::Quiet).text("アップグレード");
-    kit::priceButton(sheet, "Play", {-290, 440}, {780, 150}, kit::Primary, "icons/energy").text("PLAY").child(1).text("X6");
+    kit::priceButton(sheet, "Play", {-290, 440}, {780, 150}, kit::Primary, "icons/energy")
+        .text("PLAY")
+        .child(1)
+        .text("X6");
     kit::button(sheet, "Disabled", {320, 440}, {400, 150}).text("Claim").disabled();
     kit::iconButton(sheet, "Back", "icons/back", {610, 440});
 
@@ -25,7 +28,9 @@ void addButtonSamples(Object& sheet) {
 
 void addMeterSamples(Object& sheet) {
     constexpr std::array currencies{"icons/energy", "icons/coin", "icons/gem"};
-    for (int i = 0; i < 3; ++i) kit::buyButton(kit::counter(sheet, "Counter", currencies[i], {kit::spread(i, 3, 470), 1190}, 430).text("12480"));
+    for (int i = 0; i < 3; ++i)
+        kit::buyButton(
+            kit::counter(sheet, "Counter", currencies[i], {kit::spread(i, 3, 470), 1190}, 430).text("12480"));
     kit::labelledGauge(sheet, "Gauge", {-350, 130}, {640, 70}).text("13/20").part<Slider>().setValue(0.65F);
     kit::slider(sheet, "Slider", {350, 130}, 560).part<Slider>().setValue(0.4F);
 }
@@ -35,7 +40,8 @@ void addRewardSamples(Object& sheet) {
     kit::heading(panel, "Heading", {0, 270}, 1240).text("보상 · 奖励 · 報酬");
     const kit::Grid grid{.count = 5, .columns = 5, .pitch = {256, 0}, .centre = {0, 90}};
     kit::claimedMark(kit::rewardTile(panel, "Claimed", "icons/coins", grid[0]).text("1180")).show();
-    kit::claimableMark(kit::rewardTile(panel, "Claimable", "icons/gems", grid[1], {220, 240}, kit::GoldTile).text("50")).show();
+    kit::claimableMark(kit::rewardTile(panel, "Claimable", "icons/gems", grid[1], {220, 240}, kit::GoldTile).text("50"))
+        .show();
     kit::tag(kit::rewardTile(panel, "Tagged", "icons/key_plane", grid[2]).text("3"), "New", {40, 116}).text("NEW");
     kit::rewardTile(panel, "Rare", "icons/stone", grid[3], {220, 240}, kit::VioletTile).text("10");
     kit::lockedMark(kit::rewardTile(panel, "Locked", "icons/medal", grid[4]).text("25")).show();

@@ -61,7 +61,7 @@ void addEvolveInfo(Object& parent, GameMnger& gm) {
     kit::panel(page, "MaxLevelWell", {0, -130}, {1240, 130}, kit::Well)->setLocalPosition({0, -130, 1});
     kit::icon(page, "icons/arrow", {0, 800}, 150);
     kit::icon(page, "icons/arrow", {255, -130}, 76);
-kit::shade(page, 60);
+    kit::shade(page, 60);
     texts.TXT_upgrade[UpgradeLabel::EarnHint] =
         kit::label(page, "EarnHint", {0, -1150}, {840, 120}, {44, kit::colors::sky});
     texts.TXT_upgrade[UpgradeLabel::LevelNotice] =

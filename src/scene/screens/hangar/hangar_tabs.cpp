@@ -29,10 +29,11 @@ public:
 
     void build() {
         card.menu = page;
-        card.levelUpEffect = kit::burst(page, "LevelUpEffect", {0, drones ? 120 : 310}, drones ? 520 : 420, kit::colors::cyan);
+        card.levelUpEffect =
+            kit::burst(page, "LevelUpEffect", {0, drones ? 120 : 310}, drones ? 520 : 420, kit::colors::cyan);
         kit::shade(page, 60);
-addTabs();
-addRoster();
+        addTabs();
+        addRoster();
         addStats();
         ownLabel(UpgradeLabel::TestFlight) =
             kit::button(page, "TestFlight", {-495, actionsRow}, sideAction, kit::Secondary)
@@ -93,8 +94,8 @@ private:
             card.rosterPieces[craft] = kit::label(outline, "Pieces", {0, -72}, {size.x, 48}, {36});
             card.rosterPieces[craft]->wrap = false;
             const kit::Widget lock = kit::lockedMark(button).tint(kit::colors::night.withAlpha(0.4F));
-lock.child(0).at({-50, 74})->size = {58, 58};
-entry.OBJ_lockIcon = lock->setActive(craft != 0);
+            lock.child(0).at({-50, 74})->size = {58, 58};
+            entry.OBJ_lockIcon = lock->setActive(craft != 0);
             entry.OBJ_evolveIcon = kit::icon(button, "icons/evolve", {54, 78}, 60).hide();
             entry.OBJ_unlockIcon = kit::badge(button);
         }
