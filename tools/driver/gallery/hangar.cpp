@@ -45,7 +45,7 @@ const Tour firstEvolutionTour("first-evolution", Save::Early, [](Guide& game) {
 
 const Tour abilityTour("abilities", Save::Middle, [](Guide& game) {
     game.set("stone", 5).set("AbilityRank1", 3).set("AbilityRank2", 1).set("AbilityRank4", 2).boot();
-    game.tap("QuestsTab").tap("AbilityTab");
+    game.wait(1).tap("QuestsTab").tap("AbilityTab");
     game.show("tree");
     game.tap("Line4/Level3");
     game.show("next");

@@ -39,8 +39,7 @@ void buildAbilityTree(Object& parent, GameMnger& gm) {
     const kit::Widget quests = kit::tab(page, "QuestTab", {-348, 1055}, {684, 116}).onClick(gm, &GameMnger::Go_Quest);
     texts.TXT_Quest[1] = quests;
     gm.OBJ_Alarm[Alarm::QuestPage] = kit::badge(quests);
-    const kit::Widget own = kit::tab(page, "AbilityTab", {348, 1055}, {684, 116}, /*chosen=*/true);
-    texts.TXT_Ability[1] = own;
+    texts.TXT_Ability[1] = kit::tab(page, "AbilityTab", {348, 1055}, {684, 116}, /*chosen=*/true);
 
     constexpr int firstLineName = 2;
     constexpr float top = 615, pitch = 208;

@@ -83,10 +83,7 @@ private:
             CraftEntry& entry = addEntry(button, craft);
             entry.index = craft;
             entry.grade = startGrade(craft);
-            button.onClick([&entry] {
-                GM->AS_click->play();
-                entry.choose();
-            });
+            button.onClick([&entry] { entry.choose(); });
             kit::icon(button, formatText(drones ? "drones/drone{}" : "planes/plane{}", craft + 1), {0, 26},
                       drones ? 128 : 144);
             const kit::Widget outline =
