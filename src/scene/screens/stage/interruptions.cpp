@@ -31,7 +31,7 @@ void addExitConfirm(Object& canvas, GameMnger& gm) {
 }  // namespace
 
 void buildPauseMenu(Object& canvas, GameMnger& gm) {
-    const auto part = kit::group(*gm.OBJ_OptionMenu, "PauseMenu", {0, -1000}).hide();
+    const auto part = kit::group(*gm.OBJ_OptionMenu, "PauseMenu", {0, -440}).hide();
     gm.OBJ_PauseMenu = part;
     kit::iconButton(part, "Home", "icons/home", {-460, 0}, {220, 190}).onClick(gm, &PauseMenu::Pause_ExitGameConfirm);
     worded(kit::button(part, "Resume", {0, 0}, {620, 190}, kit::Primary, "icons/play")

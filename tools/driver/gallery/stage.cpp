@@ -1,0 +1,71 @@
+#include "core/game_mnger.h"
+#include "driver/flight.h"
+#include "driver/gallery/gallery.h"
+#include "player/player.h"
+#include "world/scenery/bg_manager.h"
+
+namespace driver::gallery {
+namespace {
+
+void loseThePlane(Guide& game) { game.gm().OBJ_Player->get<Player>().PlayerDestroy(); }
+
+const Tour cardTour("card", Save::Early, [](Guide& game) {
+    game.boot().tap("LobbyMenu/Start").tap("Stage12");
+    game.show("first-clear").tap("Difficulty1");
+    game.show("locked").tap("Back").tap("Stage11").tap("Difficulty0");
+    game.show("cleared").tap("Back").tap("PlaneStage6");
+    game.show("plane-stage");
+});
+
+const Tour victoryTour("stage", Save::Early, [](Guide& game) {
+    const auto until = [&](const std::function<bool()>& condition) { game.waitUntil(condition, 200); };
+    game.set("AdCoinCount", 3).boot().tap("LobbyMenu/Start").tap("Stage1").tap("StageCard/Play");
+    game.pilot.engaged = game.pilot.invulnerable = true;
+    game.show("cover", 0.9F).show("title", 1.8F).show("waves", 16);
+    until([&] { return std::abs(game.gm().TXT_DestroyTitle->object().localPosition().x) < 100; });
+    game.show("kill-banner", 0.3F);
+    until([&] { return game.gm().OBJ_BossWarning->active(); });
+    game.show("boss-warning").show("boss", 8);
+    until([&] { return game.gm().OBJ_ClearMenu->active(); });
+    game.show("clear", 1).waitFor("CoinAdPopup");
+    game.show("advert-coins", 2).tap("CoinAdPopup/Close");
+    game.show("victory");
+});
+
+const Tour defeatTour("setback", Save::Early, [](Guide& game) {
+    fly(game);
+    game.gm().start<&GameMnger::Tutorial_Bomb>();
+    game.show("bomb-hint", 5).tap("Hud/Pause");
+    game.show("pause").tap("PauseMenu/Home");
+    game.show("give-up").tap("GiveUpConfirm/No");
+    game.show("count-down", 0.5F).wait(2);
+    loseThePlane(game);
+    game.show("continue", 2.5F).tap("ContinueMenu/Gems").wait(1);
+    loseThePlane(game);
+    game.show("second-continue", 2.5F).tap("ContinueMenu/Gems").wait(1);
+    loseThePlane(game);
+    game.show("game-over", 2.6F).waitFor("ResultMenu/Done");
+    game.show("defeat");
+});
+
+const Tour placesTour("place", Save::Early, [](Guide& game) {
+    constexpr int dayStage = 1, nightStage = 2;
+    fly(game);
+    game.pilot.engaged = game.pilot.invulnerable = true;
+    game.wait(9);
+    GameMnger& gm = game.gm();
+    Refs<Object> places = gm.OBJ_Background;
+    places.push_back(gm.OBJ_BackgroundRaid[0]);
+    for (Object* place : places) {
+        gm.OBJ_CurrentBackground->hide();
+        gm.OBJ_CurrentBackground = place->show();
+        for (const int stage : {nightStage, dayStage}) {
+            gm.NUM_currentLevel = stage;
+            place->get<BgManager>().Lighting();
+            game.show(place->name + (stage == dayStage ? "-day" : "-night"), 0.2F);
+        }
+    }
+});
+
+}  // namespace
+}  // namespace driver::gallery
