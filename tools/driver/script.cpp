@@ -114,6 +114,11 @@ void flyCommand(ScriptLine& line) {
     fly(line.game, {.level = whole(140), .difficulty = whole(2), .plane = whole(7), .drone = whole(7)});
 }
 
+void whereCommand(ScriptLine& line) {
+    const Vec2 point = engine::localToScreen(line.game.find(line.rest())) - engine::canvasSize / 2.F;
+    line.output << fmt::format("{:.0f} {:.0f}\n", point.x, point.y);
+}
+
 using ScriptCommand = void (*)(ScriptLine&);
 
 const std::map<std::string, ScriptCommand> scriptCommands{
@@ -131,6 +136,7 @@ const std::map<std::string, ScriptCommand> scriptCommands{
     {"drag", dragCommand},
     {"tap", [](ScriptLine& line) { line.game.tap(line.rest()); }},
     {"screen", [](ScriptLine& line) { line.output << line.game.screen(); }},
+    {"where", whereCommand},
     {"saved", savedCommand},
     {"shot", [](ScriptLine& line) { line.game.shot(line.rest()); }},
 };

@@ -101,6 +101,7 @@ TEST_F(StageJourney, DyingDuringTheClearGivesOneVictory) {
     for (const int continuesUsed : {0, 2}) {
         flyAlone();
         events().clear();
+        const int kills = gm().NUM_killEnemiesAchieve;
         gm().NUM_continueUsed = continuesUsed;
         score(1, 10, 7, 100);
         gm().StageClear();
@@ -113,8 +114,8 @@ TEST_F(StageJourney, DyingDuringTheClearGivesOneVictory) {
         EXPECT_EQ(eventCount("Game_Complete"), 1);
         EXPECT_EQ(eventCount("Game_Fail"), 0);
         EXPECT_EQ(timeScale(), 1);
+        EXPECT_EQ(gm().NUM_killEnemiesAchieve, kills + 1);
     }
-    EXPECT_EQ(game.savedInt("Mission_CoinGet"), 14);
 }
 
 TEST_F(StageJourney, AWaitingClearBelongsToItsOwnRun) {

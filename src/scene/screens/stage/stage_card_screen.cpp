@@ -26,7 +26,7 @@ class StageScenery final : public Component {
 void addScenery(Object& card) {
     const auto scenery = kit::group(card, "Scenery", {0, 0}, kit::screenSize);
     for (const float y : {654.F, -654.F}) {
-        kit::image(scenery, "Ground", {}, {0, y}, {1440, 1310}).tint(Color::hex(0x5C6C9C)).part<Image>().stretch = true;
+        kit::image(scenery, "Ground", {}, {0, y}, {1440, 1310}).tint(Color::hex(0x8894B8)).part<Image>().stretch = true;
     }
     scenery->add<StageScenery>();
     scenery->add<Blocker>();
@@ -57,15 +57,15 @@ void addMissions(Object& card, GameMnger& gm) {
         gm.OBJ_missionClear[mission] =
             kit::image(kit::icon(row, "icons/star_empty", {-525, 0}, 92), "Tick", "icons/star", {0, 0}, {96, 96})
                 .hide();
-        gm.TXT_mission[mission] = kit::label(row, "Goal", {-70, 0}, {770, 120}, {48}).left();
+        gm.TXT_mission[mission] = kit::label(row, "Goal", {-65, 0}, {800, 120}, {44}).left();
         if (!allClear) {
             gm.TXT_missionReward[mission] = kit::amount(row, "Reward", "icons/coin", {465, 0}, {230, 76});
             continue;
         }
-        const auto reward = kit::label(row, "Reward", {515, 0}, {160, 150}, {58}).left();
+        const auto reward = kit::label(row, "Reward", {508, 0}, {150, 150}, {64}).left();
         reward.part<Label>().wrap = false;
         for (const char* icon : {"icons/key_drone", "icons/medal", "icons/gem", "icons/key_plane"}) {
-            kit::icon(reward, icon, {-137, 0}, 104).hide();
+            kit::icon(reward, icon, {-126, 0}, 96).hide();
         }
         gm.TXT_missionReward[mission] = reward;
     }
@@ -103,11 +103,11 @@ void addSelection(Object& card, GameMnger& gm) {
     gm.LocalMng->TXT_gameMenu[GameMenuLabel::Play] = play.onClick(gm, &StageStart::GameStart).child(0);
     gm.TXT_energyPlay = play.child(1);
 
-    const auto lock = kit::panel(panel, "Lock", cardActionAt + Vec2{0, 25}, {820, 310}).hide();
+    const auto lock = kit::panel(panel, "Lock", cardActionAt + Vec2{0, 25}, {820, 330}).hide();
     gm.OBJ_PlayBtnLock = lock.onClick(gm, &StageCard::GameStart_Lock);
     lock.part<Button>().sink = 1;
     kit::icon(lock, "icons/lock", {0, -55}, 150);
-    gm.TXT_difficultyLock = kit::label(lock, "Message", {0, 90}, {760, 110}, {50, kit::colors::gold});
+    gm.TXT_difficultyLock = kit::label(lock, "Message", {0, 90}, {770, 96}, {44, kit::colors::gold});
 
     const auto warning = kit::panel(panel, "Warning", {0, -720}, {1290, 150}, kit::Well).hide();
     const auto title = kit::label(warning, "Title", {50, 32}, {1100, 64}, {46, kit::colors::gold});
@@ -158,7 +158,7 @@ void buildStageCard(Object& menus, GameMnger& gm) {
     const auto card = kit::page(menus, "StageCard");
     gm.OBJ_MapSelectMenu = card;
     addScenery(card);
-    gm.TXT_currentLevel = kit::label(card, "Title", {0, 1005}, {1340, 190}, {130});
+    gm.TXT_currentLevel = kit::label(card, "Title", {0, 1005}, {1340, 200}, {160});
     kit::panel(card, "Panel", {0, 120}, {1300, 1500}, kit::Frame);
     addRewards(card, gm);
     addMissions(card, gm);
