@@ -82,13 +82,19 @@ void addRightBlock(Object& hud, GameMnger& gm) {
 
 /// Keeps a hint's hand and words on the side of its button that faces the middle of the screen.
 class PointsFromMiddle final : public Component {
+public:
+    explicit PointsFromMiddle(Vec2 wordsAt) : wordsAt_(wordsAt) {}
+
+private:
     void onUpdate() override {
         const float inward = GM->NUM_control == 0 ? 1 : -1;
         Object& hand = object().child(0);
         hand.setLocalPosition({inward * 215, 0, 0});
         hand.setLocalRotation(euler(0, 0, inward * 90));
-        object().child(1).setLocalPosition({inward * 600, 0, 0});
+        object().child(1).setLocalPosition({inward * wordsAt_.x, wordsAt_.y, 0});
     }
+
+    Vec2 wordsAt_;
 };
 
 struct ActionButton {
@@ -97,7 +103,7 @@ struct ActionButton {
 
 /// A round button that acts on the press, inside a ring that refills.
 ActionButton addActionButton(Object& block, GameMnger& gm, std::string name, Picture picture, float y, Color color,
-                             float gaugeMaximum, std::string_view hintKey) {
+                             float gaugeMaximum, std::string_view hintKey, Vec2 hintAt) {
     constexpr Vec2 size{236, 236};
     const auto slot = kit::group(block, name + "Slot", {140, y});
     kit::image(slot, "Disc", "ui/disc", {0, 0}, size).tint(kit::colors::night.withAlpha(0.6F));
@@ -113,7 +119,7 @@ ActionButton addActionButton(Object& block, GameMnger& gm, std::string name, Pic
     presses.onRelease([&gm] { gm.FingerTouch_UnLock(); });
 
     const auto hint = kit::group(button, "Hint").hide();
-    hint->add<PointsFromMiddle>();
+    hint->add<PointsFromMiddle>(hintAt);
     kit::pulse(kit::icon(hint, "icons/hand", {0, 0}, 150), 0.12F, 0.7F);
     const auto bubble = kit::panel(hint, "Bubble", {0, 0}, {580, 124}, kit::Plate).tint(hudShade);
     worded(kit::label(bubble, "Text", {0, 0}, {540, 116}), hintKey);
@@ -127,12 +133,12 @@ void addActionButtons(Object& hud, GameMnger& gm) {
     gm.OBJ_GameplayUI_Item = block;
 
     const auto skill =
-        addActionButton(block, gm, "Skill", "icons/skill", -1055, kit::colors::cyan, 60, "stage.skillHint");
+        addActionButton(block, gm, "Skill", "icons/skill", -1055, kit::colors::cyan, 60, "stage.skillHint", {600, 0});
     gm.BTN_skill = skill.button;
     gm.SkillSlider = skill.gauge;
     gm.BTN_skill->onPress([&gm] { gm.Skill_Powup01(); });
 
-    const auto bomb = addActionButton(block, gm, "Bomb", "icons/bomb", -750, kit::colors::orange, 50, "stage.bombHint");
+    const auto bomb = addActionButton(block, gm, "Bomb", "icons/bomb", -750, kit::colors::orange, 50, "stage.bombHint", {180, 225});
     gm.BTN_bomb = bomb.button;
     gm.BombSlider = bomb.gauge;
     gm.BTN_bomb->onPress([&gm] { gm.Skill_Bomb01(); });

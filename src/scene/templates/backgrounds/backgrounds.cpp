@@ -26,21 +26,21 @@ struct Place {
 };
 
 constexpr Place campaignPlaces[] = {
-    {"islands", 0xEEF2F6, 0x5C6CA8, Lamps::Village, 0xFFC060, Sky::Clouds, 0xFFFFFF},
-    {"desert", 0xD8D4D8, 0x4C5490, Lamps::Village, 0xFFB050, Sky::Haze, 0xF0D8A8},
-    {"forest", 0xDCE0E8, 0x546098, Lamps::Village, 0xFFC060, Sky::Clouds, 0xFFFFFF},
+    {"islands", 0xEEF2F6, 0x6C80BC, Lamps::Village, 0xFFC060, Sky::Clouds, 0xFFFFFF},
+    {"desert", 0xD8D4D8, 0x5468D0, Lamps::Village, 0xFFB050, Sky::Haze, 0xF0D8A8},
+    {"forest", 0xDCE0E8, 0x6C7CC8, Lamps::Village, 0xFFC060, Sky::Clouds, 0xFFFFFF},
     {"snow", 0xC8CCD4, 0x48548C, Lamps::Village, 0xFFB860, Sky::Haze, 0xFFFFFF},
     {"city", 0xF4F4F8, 0x6870A8, Lamps::Streets, 0xFFB858, Sky::Clouds, 0xE0E4F0},
-    {"canyon", 0xC8CCD8, 0x505898, Lamps::Village, 0xFFB050, Sky::Clouds, 0xFFE8D0},
+    {"canyon", 0xC8CCD8, 0x687CD4, Lamps::Village, 0xFFB050, Sky::Clouds, 0xFFE8D0},
     {"harbour", 0xECECF0, 0x5C68A0, Lamps::Streets, 0xFFD890, Sky::Clouds, 0xFFFFFF},
     {"volcano", 0xFFFFFF, 0x9078A0, Lamps::Glow, 0xE06818, Sky::Haze, 0x786C70},
-    {"ruins", 0xE8ECF0, 0x586CA0, Lamps::Glow, 0x38B890, Sky::Haze, 0xC8E8D8},
+    {"ruins", 0xE8ECF0, 0x7890D4, Lamps::Glow, 0x38B890, Sky::Haze, 0xC8E8D8},
     {"storm", 0xFFFFFF, 0x8490BC, Lamps::Village, 0xC0E0FF, Sky::Haze, 0x8C9CB0},
     {"factory", 0xECECEC, 0x706C9C, Lamps::Streets, 0xFF9838, Sky::Haze, 0xA8A098},
     {"glacier", 0xD4D8E0, 0x486C94, Lamps::Village, 0xFFD080, Sky::Clouds, 0xE8F8FF},
     {"fortress", 0xF0E8E8, 0x606CA4, Lamps::Glow, 0x3090C0, Sky::Clouds, 0xFFE8E8},
     {"orbit", 0xF0F0F0, 0x8888C0, Lamps::Glow, 0x285898, Sky::Vacuum, 0x5060C0},
-    {"moon", 0xE4E4E8, 0x586090, Lamps::Village, 0x90D8FF, Sky::Vacuum, 0x808490},
+    {"moon", 0xE4E4E8, 0x6874B0, Lamps::Village, 0x90D8FF, Sky::Vacuum, 0x808490},
 };
 constexpr Place raidPlace{"raid", 0xFFFFFF, 0xA098C8, Lamps::Glow, 0x2898A8, Sky::Haze, 0x8868D0};
 
