@@ -138,7 +138,8 @@ void addActionButtons(Object& hud, GameMnger& gm) {
     gm.SkillSlider = skill.gauge;
     gm.BTN_skill->onPress([&gm] { gm.Skill_Powup01(); });
 
-    const auto bomb = addActionButton(block, gm, "Bomb", "icons/bomb", -750, kit::colors::orange, 50, "stage.bombHint", {180, 225});
+    const auto bomb =
+        addActionButton(block, gm, "Bomb", "icons/bomb", -750, kit::colors::orange, 50, "stage.bombHint", {180, 225});
     gm.BTN_bomb = bomb.button;
     gm.BombSlider = bomb.gauge;
     gm.BTN_bomb->onPress([&gm] { gm.Skill_Bomb01(); });
