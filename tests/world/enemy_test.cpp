@@ -25,7 +25,7 @@ protected:
 TEST_F(Enemies, HitPointsGrowWithTheStageAndShotsLandOnlyWithoutAShield) {
     open(10, 1);
     Enemy& wasp = hovering("wasp");
-    EXPECT_FLOAT_EQ(wasp.hpSlider->value(), 60);
+    EXPECT_FLOAT_EQ(wasp.hpSlider->value(), 90);
     gm().NUM_playerAtk = 5;
 
     wasp.OK_shield = true;
@@ -38,7 +38,7 @@ TEST_F(Enemies, HitPointsGrowWithTheStageAndShotsLandOnlyWithoutAShield) {
     passing.reshow();
     game.step(2);
     EXPECT_FALSE(passing.active());
-    EXPECT_FLOAT_EQ(wasp.hpSlider->value(), 55);
+    EXPECT_FLOAT_EQ(wasp.hpSlider->value(), 85);
     EXPECT_TRUE(wasp.hpSlider->live());
 }
 

@@ -119,14 +119,19 @@ void Enemy::BombDamage() {
 
 void Enemy::HitColorChange() {
     if (ok_Hit) return;
-    ok_Hit = true;
-    RD->silhouette = true;
+    showFlash(true);
     callAfter<&Enemy::HitColorOriginal>(0.05F);
 }
 
-void Enemy::HitColorOriginal() {
-    RD->silhouette = false;
-    ok_Hit = false;
+void Enemy::HitColorOriginal() { showFlash(false); }
+
+void Enemy::showFlash(bool on) {
+    ok_Hit = on;
+    if (softFlash) {
+        RD->glow = on ? Color::hex(0x686058) : Color::black;
+    } else {
+        RD->silhouette = on;
+    }
 }
 
 void Enemy::ItemDrop() {

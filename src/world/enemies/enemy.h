@@ -11,6 +11,8 @@ public:
     /// Holds the hit points. Its object is the bar, shown from the first hit.
     Ref<Slider> hpSlider;
     Ref<Sprite> RD;
+    /// A hit only brightens it. A large target is hit all the time, and would be white more often than not.
+    bool softFlash = false;
 
     bool OK_itemDrop = false;
     bool OK_PowItemDrop = false;
@@ -61,6 +63,7 @@ private:
     void onTriggerEnter(Collider& other) override { HitCheck(other); }
 
     void EnemySetting();
+    void showFlash(bool on);
     void growWithEndlessRun();
     void AreaDealy2() { OK_areaDealy = false; }
     void HitCheck(Collider& other);

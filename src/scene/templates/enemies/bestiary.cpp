@@ -11,15 +11,15 @@ std::span<const EnemyType> bestiary() {
     // clang-format off
     static const std::vector<EnemyType> types{
         // name      role           hp   size            speed coins
-        {"gnat",     Flyer,         10,  {0.9F, 0.7F},   4.5F, 1,  e::gnat},
-        {"dart",     Flyer,         12,  {0.7F, 1.2F},   8,    1,  e::dart},
-        {"wasp",     Flyer,         20,  {1.2F, 0.9F},   3.8F, 1,  e::wasp},
-        {"moth",     Flyer,         30,  {1.4F, 0.8F},   3,    1,  e::moth},
-        {"sickle",   Flyer,         34,  {1.3F, 0.8F},   3.4F, 2,  e::sickle},
-        {"hornet",   Flyer,         40,  {1.4F, 1},      3.6F, 2,  e::hornet},
-        {"spinner",  Flyer,         60,  {1.1F, 0},      2.2F, 2,  e::spinner},
-        {"ram",      Chaser,        22,  {1, 1},         4,    1,  e::ram, e::ramSteering},
-        {"stalker",  Chaser,        30,  {1.2F, 0.9F},   3.5F, 2,  e::stalker, e::stalkerSteering},
+        {"gnat",     Flyer,         16,  {0.9F, 0.7F},   4.5F, 1,  e::gnat},
+        {"dart",     Flyer,         16,  {0.7F, 1.2F},   8,    1,  e::dart},
+        {"wasp",     Flyer,         30,  {1.2F, 0.9F},   3.8F, 1,  e::wasp},
+        {"moth",     Flyer,         42,  {1.4F, 0.8F},   3,    1,  e::moth},
+        {"sickle",   Flyer,         46,  {1.3F, 0.8F},   3.4F, 2,  e::sickle},
+        {"hornet",   Flyer,         54,  {1.4F, 1},      3.6F, 2,  e::hornet},
+        {"spinner",  Flyer,         80,  {1.1F, 0},      2.2F, 2,  e::spinner},
+        {"ram",      Chaser,        30,  {1, 1},         4,    1,  e::ram, e::ramSteering},
+        {"stalker",  Chaser,        40,  {1.2F, 0.9F},   3.5F, 2,  e::stalker, e::stalkerSteering},
 
         {"locust",   Flyer,         100, {1.2F, 1.6F},   2.6F, 3,  e::locust},
         {"manta",    Flyer,         120, {2, 1},         2.4F, 3,  e::manta},
@@ -40,15 +40,15 @@ std::span<const EnemyType> bestiary() {
         {"orca",     Diver,         300, {2.4F, 2.4F},   0,    8,  e::orca},
         {"kraken",   Diver,         520, {3.8F, 2.4F},   0,    12, e::kraken},
 
-        {"tank",     Ground,        60,  {1, 1.1F},      1.8F, 2,  e::tank},
-        {"flak",     Ground,        50,  {0.9F, 1.3F},   2.2F, 2,  e::flak},
+        {"tank",     Ground,        70,  {1, 1.1F},      1.8F, 2,  e::tank},
+        {"flak",     Ground,        60,  {0.9F, 1.3F},   2.2F, 2,  e::flak},
         {"gunboat",  Ground,        160, {1.1F, 2.2F},   1.8F, 4,  e::gunboat},
         {"bunker",   Ground,        150, {1.4F, 0},      1.4F, 4,  e::bunker},
         {"silo",     Ground,        140, {1.3F, 1.3F},   1.5F, 4,  e::silo},
         {"crab",     Ground,        260, {1.9F, 1.4F},   1.5F, 6,  e::crab},
 
-        {"mule",     SupplyCarrier, 50,  {1.5F, 1.3F},   2.4F, 5,  e::mule},
-        {"courier",  PowerCarrier,  36,  {1.4F, 1.1F},   2.6F, 0,  e::courier},
+        {"mule",     SupplyCarrier, 70,  {1.5F, 1.3F},   2.4F, 5,  e::mule},
+        {"courier",  PowerCarrier,  60,  {1.4F, 1.1F},   2.6F, 0,  e::courier},
 
         {"bomb",     Flyer,         40,  {1, 0},         1.8F, 1,  e::bomb},
         {"seeker",   Chaser,        50,  {0.8F, 1.1F},   1.8F, 1,  e::seeker, e::seekerSteering},
