@@ -33,9 +33,6 @@ TEST_F(Bestiary, EveryTypeAttacksThenGoesAndIsCountedOnce) {
         Object& wave = send(fmt::format(R"({{at = 0, enemy = "{}", x = 2.5}})", type.name));
         const Ref<Object> mover = wave.child(0).child(0);
         ASSERT_EQ(mover->childCount(), 1);
-        if (type.counted()) {
-            EXPECT_FALSE(mover->child(0).get<Enemy>().OK_weapon);
-        }
         EXPECT_EQ(gm().NUM_sawEnemies, type.counted() ? 0 : 1);
 
         game.waitUntil([&] { return mover->child(0).position().y < 10; }, 8);

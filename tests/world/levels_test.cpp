@@ -1,9 +1,11 @@
 #include <fmt/ranges.h>
 
+#include "scene/levels/boss_roster.h"
 #include "scene/levels/choreography.h"
 #include "scene/levels/level_checks.h"
 #include "scene/levels/level_template.h"
 #include "scene/templates/enemies/bestiary.h"
+#include "world/enemies/enemy_move.h"
 #include "world/range.h"
 #include "world/waves/enemy_group.h"
 
@@ -99,6 +101,33 @@ TEST_F(Levels, AnAimedWavePassesThroughThePlaneFromAnyEdge) {
         const Ref<Object> mover =
             send(fmt::format(R"({{at = 0, enemy = "dart", motion = "aim", {}}})", edge)).child(0).child(0);
         game.waitUntil([&] { return glm::distance(mover->position(), plane().object().position()) < 0.3F; }, 4);
+    }
+}
+
+/// A death removes the parent, and counts unless the enemy is a part: only a mover's own passenger may count.
+void expectSoundEnemies(const Object& object) {
+    if (const auto* enemy = object.find<Enemy>()) {
+        const Object& parent = *object.parent();
+        EXPECT_NE(enemy->OK_weapon, parent.find<EnemyMove>() != nullptr) << object.path();
+        EXPECT_FALSE(parent.find<Enemy>()) << object.path();
+        EXPECT_EQ(std::ranges::count_if(parent.children(),
+                                        [](const auto& child) { return child->template find<Enemy>() != nullptr; }),
+                  1)
+            << object.path();
+    }
+    for (const auto& child : object.children()) expectSoundEnemies(*child);
+}
+
+TEST_F(Levels, EveryEnemyHasItsOwnParentAndOnlyThoseOnMoversCount) {
+    open();
+    for (const EnemyType& type : bestiary())
+        expectSoundEnemies(send(fmt::format(R"({{at = 600, enemy = "{}"}})", type.name)));
+    for (const BossType& boss : bossRoster()) {
+        const int counted = gm().NUM_allEnemies;
+        const Object& level = place({0, 0}, 0, levelTemplate({.boss = &boss}));
+        game.step();
+        EXPECT_EQ(gm().NUM_allEnemies, counted + 1) << boss.name;
+        expectSoundEnemies(level);
     }
 }
 

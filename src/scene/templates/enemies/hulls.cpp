@@ -29,7 +29,6 @@ Enemy& body(Object& self, const Hull& build) {
     enemy.RD = hull(self, build);
     const Vec2 extent = build.art.size() / engine::pixelsPerUnit;
     enemy.hpSlider = hpBar(self, std::clamp(extent.x * 0.6F, 0.7F, 4.F), extent.y / 2 + 0.15F);
-    enemy.softFlash = extent.x * extent.y > 3.5F;
     enemy.NUM_enemyHp = build.hp;
     enemy.NUM_ExplosionType = build.explosion;
     enemy.NUM_dropCoin = build.coins;
