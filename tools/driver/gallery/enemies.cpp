@@ -39,7 +39,7 @@ struct Demonstration {
 };
 
 const Tour enemiesTour("enemies", Save::Middle, [](Guide& game) {
-    FiringRange range(game, 20, 1);
+    FiringRange range(game, 23, 1);
     showBestiary(game);
     const auto present = [&](const char* name, const std::string& waves, float moment) {
         Object& sent = range.send(waves);
