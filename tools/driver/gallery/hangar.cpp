@@ -62,4 +62,10 @@ const Tour newPlaneTour("new-plane", Save::Middle, [](Guide& game) {
     game.show("popup");
 });
 
+const Tour newDroneTour("new-drone", Save::Middle, [](Guide& game) {
+    game.set("droneUnlock2", 0).set("StarReward", 2).boot().tap("Start").tap("StarRewards").tap("Offer/Claim");
+    game.waitFor("NewDrone");
+    game.show("popup");
+});
+
 }  // namespace driver::gallery
