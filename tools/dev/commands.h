@@ -8,5 +8,6 @@ namespace dev {
 void addScriptCommand(CLI::App& tool);
 void addGalleryCommand(CLI::App& tool);
 void addLevelsCommand(CLI::App& tool);
+void addCampaignCommand(CLI::App& tool);
 
 }  // namespace dev

@@ -10,6 +10,7 @@ int main(int argc, char** argv) {
     dev::addScriptCommand(tool);
     dev::addGalleryCommand(tool);
     dev::addLevelsCommand(tool);
+    dev::addCampaignCommand(tool);
     try {
         tool.parse(argc, argv);
         return EXIT_SUCCESS;

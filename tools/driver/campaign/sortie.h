@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace driver {
+
+/// One level of the campaign at one difficulty.
+struct Sortie {
+    int level = 1;
+    bool planeStage = false;
+    int difficulty = 0;
+
+    std::string levelName() const;
+};
+
+/// Stages `from` to `to` and the plane stages that open after them, each at every difficulty.
+std::vector<Sortie> campaignSorties(int from, int to);
+
+struct Piloting {
+    bool invulnerable = false;
+    /// Nobody touches the screen.
+    bool idle = false;
+    int seed = 1;
+};
+
+struct Debriefing {
+    /// A run is stuck if it has not ended after four minutes.
+    enum class Result { Stuck, Clear, Dead };
+
+    Result result = Result::Stuck;
+    float seconds = 0;
+    float killShare = 0, coinShare = 0, hpShare = 0;
+    int peakBullets = 0;
+};
+
+/// Flies it in a game of its own, with the first plane and drone at the card's recommended levels and no continue.
+Debriefing flySortie(const Sortie& sortie, const Piloting& piloting);
+
+}  // namespace driver
