@@ -116,7 +116,7 @@ void ContinueOffer::Continue() {
     GM->Eff_DestroyTitle->hide();
     GM->AS_respwan->play();
     GM->BulletDestroy();
-    get<QuestManager>().Check_SecretQuest(2);
+    get<QuestManager>().Check_SecretQuest(SecretQuest::Continues);
 }
 
 Routine ContinueOffer::GameOver2() {

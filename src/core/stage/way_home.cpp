@@ -4,7 +4,6 @@
 #include "core/game_mnger.h"
 #include "daily/daily_mission.h"
 #include "daily/event_manager.h"
-#include "daily/event_mission.h"
 #include "economy/random_box.h"
 #include "economy/shop.h"
 #include "modes/challenges/challenge_mode.h"
@@ -105,17 +104,10 @@ void WayHome::addLifetimeKills() {
 }
 
 void WayHome::DailyMissionResultCheck() {
-    GM->NUM_MissionCoinGet += GM->NUM_earnedCoins;
-    GM->NUM_MissionEnemyKill += GM->NUM_PlayerDestroyEnemies;
-    Prefs::SetInt("Mission_CoinGet", GM->NUM_MissionCoinGet);
-    Prefs::SetInt("Mission_Kill", GM->NUM_MissionEnemyKill);
-    Prefs::SetInt("Mission_SupplyKill", GM->NUM_MissionSupplyKill);
-    GM->DM->MissionCheck();
-
-    if (const auto& events = get<EventManager>(); events.OK_NewYear) {
-        Prefs::addInt("EventMissionProgress_2", GM->NUM_PlayerDestroyEnemies);
-        events.OBJ_EventMissionIcon->get<Event_Mission>().Check_EventMission();
-    }
+    GM->countMission(Mission::CoinGet, GM->NUM_earnedCoins);
+    GM->countMission(Mission::Kill, GM->NUM_PlayerDestroyEnemies);
+    GM->countMission(Mission::SupplyKill, 0);  // counted as they fell, and saved only now
+    get<EventManager>().countProgress(EventTask::Kills, GM->NUM_PlayerDestroyEnemies);
 }
 
 void WayHome::restartLobbyTimers() {

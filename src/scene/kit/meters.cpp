@@ -18,7 +18,9 @@ Widget gauge(Object& parent, std::string name, Vec2 at, Vec2 size, Skin fill) {
 
 Widget labelledGauge(Object& parent, std::string name, Vec2 at, Vec2 size, Skin fill) {
     const Widget self = gauge(parent, std::move(name), at, size, fill);
-    label(self, "Progress", {0, 0}, {size.x - 20, size.y + 16}, {std::max(size.y * 0.66F, 36.F)});
+    // Deeper, so that white figures stand out on it.
+    self.child(0).tint(Color::hex(0xB4B4C4));
+    label(self, "Progress", {0, 0}, {size.x - 20, size.y + 16}, {std::max(size.y * 0.66F, 36.F)}).part<Label>().outline = 5;
     return self;
 }
 

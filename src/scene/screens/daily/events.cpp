@@ -41,10 +41,10 @@ kit::Widget addChristmasDecoration(Object& lobby) {
 kit::Widget addEventMission(Object& group, Event_Mission& event, int row) {
     const kit::Widget self = kit::panel(group, formatText("Mission{0}", row + 1),
                                         {0, -kit::spread(row, Event_Mission::ladderCount, 240)}, {1160, 226}, kit::Row);
-    kit::gauge(self, "Gauge", {-230, -50}, {640, 60}, kit::OrangeFill);
+    kit::gauge(self, "Gauge", {-230, -50}, {640, 60}, kit::VioletFill);
     GM->LocalMng->TXT_EventMissionList[row] = kit::label(self, "Task", {-230, 45}, {640, 110}, {50}).left();
     kit::label(self, "Progress", {-230, -50}, {600, 60}, kit::Small);
-    kit::rewardTile(self, "Points", "icons/firework", {195, 0}, {150, 180})
+    kit::rewardTile(self, "Points", "icons/fortune_cookie", {195, 0}, {150, 180})
         .text(std::to_string(Event_Mission::pointsPerStep));
     const kit::Widget claim =
         kit::button(self, "Claim", {425, 0}, {260, 136}, kit::Confirm).disabled().onClick([&event, row] {
@@ -61,7 +61,7 @@ kit::Widget addEventItem(Object& group, Event_Mission& event, int item) {
     const kit::Widget shelf = kit::panel(group, formatText("Item{0}", item + 1), shelves[item], {572, 286}, kit::Row);
     prizeTile(shelf, offer.prize, {-155, 0});
     const kit::Widget self = kit::group(shelf, "Offer", {0, 0}, shelf->size);
-    kit::button(self, "Buy", {120, -45}, {280, 136}, kit::Secondary, "icons/firework")
+    kit::button(self, "Buy", {120, -45}, {280, 136}, kit::Secondary, "icons/fortune_cookie")
         .text(std::to_string(offer.cost))
         .disabled()
         .onClick([&event, item] { event.buyItem(item); });
@@ -111,7 +111,7 @@ void buildNewYear(Object& parent, GameMnger& gm) {
     event.OBJ_EventMissionMenu = popup;
     event.Txt_EventMenuTitle = popup.title();
     event.Txt_EventDate = kit::label(popup, "Dates", {0, 795}, {1100, 80}, kit::Caption);
-    event.Txt_EventPoint = kit::counter(popup, "Points", "icons/firework", {0, 675});
+    event.Txt_EventPoint = kit::counter(popup, "Points", "icons/fortune_cookie", {0, 675});
     event.Eff_GetMissionPoint = kit::burst(popup, "PointEffect", {0, 675}, 260);
 
     // Each page carries the highlight of its own tab.

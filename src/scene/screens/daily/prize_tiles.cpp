@@ -42,7 +42,7 @@ std::string prizeCaption(Prize prize) {
     switch (prize.kind) {
         case Prize::Plane: return texts.STR_playerName[prize.amount];
         case Prize::Drone: return texts.STR_droneName[prize.amount];
-        case Prize::PremiumDays: return formatText("{0} {1}", prize.amount, texts.SRT_etc[9]);
+        case Prize::PremiumDays: return formatText(tr("daily.days"), prize.amount);
         case Prize::PlaneDraws:
         case Prize::DroneDraws: return formatText("X{0}", prize.amount);
         default: return std::to_string(prize.amount);
