@@ -2,7 +2,6 @@
 #include "services/handlers.h"
 #include "services/social_mnger.h"
 
-#include <ranges>
 #include <span>
 
 namespace {
@@ -44,8 +43,8 @@ void SocialMnger::SetAchievement_enemyKill() {
         return reached;
     };
     const std::span ranks = GameServiceIds::killRanks;
-    for (const auto& rank : ranks.subspan(1) | std::views::reverse) {
-        if (reportIfReached(rank)) break;
+    for (std::size_t rank = ranks.size() - 1; rank > 0; --rank) {
+        if (reportIfReached(ranks[rank])) break;
     }
     reportIfReached(ranks.front());
 }

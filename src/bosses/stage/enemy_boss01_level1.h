@@ -14,7 +14,7 @@ public:
     std::array<Ref<Object>, 2> OBJ_DestroySmoke;
     Ref<Object> OBJ_DestroyMainGun;
 
-    EnemyBoss01_level1() : SlottedBoss({}) {}
+    EnemyBoss01_level1() : SlottedBoss(Traits{}) {}
 
 private:
     Routine BossSetting() override;
