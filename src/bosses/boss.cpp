@@ -7,13 +7,13 @@
 #include "world/enemies/enemy.h"
 #include "world/guns/enemy_fire.h"
 #include "world/heading.h"
+#include "world/plane_target.h"
 
 namespace {
 
-/// Places in GameMnger::Eff_playerExplosion.
-enum SharedBlast { GreatBlast = 2, PhaseBlast = 3 };
-
-void showSharedBlast(SharedBlast blast, Vec3 position) { GM->Eff_playerExplosion[blast]->show().setPosition(position); }
+void showSharedBlast(PlayerExplosion blast, Vec3 position) {
+    GM->Eff_playerExplosion[blast]->show().setPosition(position);
+}
 
 }  // namespace
 
@@ -79,8 +79,7 @@ void Boss::descend(Object& body, float depth, float duration) {
 Routine Boss::track(Ref<Object> turret, float rate) {
     const Ref<Object> target = GM->Target;
     while (target) {
-        const Quat aim = aimedAt(turret->position(), target->position());
-        turret->setRotation(slerp(turret->rotation(), aim, deltaTime() * rate));
+        trackToward(*turret, target->position(), rate);
         co_await nextFrame();
     }
 }
@@ -91,7 +90,7 @@ void Boss::shakeCamera(float strength, float duration, int vibrato) {
 
 void Boss::playExplosion() { GM->AS_playerExplosion->play(); }
 
-void Boss::flashAt(const Object& anchor) { showSharedBlast(PhaseBlast, anchor.position()); }
+void Boss::flashAt(const Object& anchor) { showSharedBlast(BossArmourBlast, anchor.position()); }
 
 void Boss::announcePhase(const Object& anchor) {
     shakeCamera(0.5F);
@@ -112,7 +111,7 @@ Routine Boss::deathSequence(Death death) {
     if (death.halts) tween::kill(object());
     GM->OK_backLock = true;
     GM->OBJ_GamePlayCanvas->hide();
-    GM->OBJ_Player->get<Player>().PlayerShotStop();
+    flownPlane().PlayerShotStop();
     setShielded(enemy(), true);
     GM->BulletDestroy();
     GM->BulletDestroy_Player();
@@ -130,7 +129,7 @@ Routine Boss::deathSequence(Death death) {
     setTimeScale(0.8F);
     tween::kill(*object().parent());
     shakeCamera(0.4F, 1.5F, 20);
-    showSharedBlast(GreatBlast, death.greatBlast->position() + death.greatBlastOffset);
+    showSharedBlast(BossDeathBlast, death.greatBlast->position() + death.greatBlastOffset);
     GM->AS_Evolve->play();
     co_await seconds(0.3F);
 

@@ -21,8 +21,9 @@ struct FanSweep {
 
 /// The heading in degrees of one of a sweep's `shots`. The step between two shots is a whole number of degrees.
 constexpr int fanAngle(FanSweep::Start from, int shot, int shots) {
-    const int turned = shot * (120 / shots);
-    return from == FanSweep::FromLeft ? 120 + turned : 240 - turned;
+    const int startAngle = from == FanSweep::FromLeft ? 120 : 240;
+    const int fireAngle = (from == FanSweep::FromLeft ? 120 : -120) / shots;
+    return startAngle + shot * fireAngle;
 }
 
 /// Ends with its last shot. The burst values are read before the first wait.

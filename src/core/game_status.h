@@ -54,6 +54,16 @@ enum class GameState {
 
 enum class GameVersion { Free, VIP };
 
+/// The values of NUM_gameMode.
+struct MissionKind {
+    enum { None, Chase, Onslaught, Drain, NoEscape };
+};
+
+/// The values of NUM_infinityMode.
+struct EndlessKind {
+    enum { None, BombDefence, RocketSurvival };
+};
+
 /// Where the player is, what is being played and how far the campaign has come.
 class GameStatus : public virtual Component {
 public:
@@ -73,8 +83,8 @@ public:
     bool OK_weeklyBoss = false;
     bool OK_challengeMode = false;
     int NUM_challenge = 0;
-    int NUM_gameMode = 0;      ///< special mission 1 to 4
-    int NUM_infinityMode = 0;  ///< 1 bomb defence, 2 rocket survival
+    int NUM_gameMode = MissionKind::None;
+    int NUM_infinityMode = EndlessKind::None;
     bool OK_testPlay = false;
     bool OK_testPlayHero = false;
     /// The player's own craft, while a test flight or a mode lends others.

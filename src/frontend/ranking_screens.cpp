@@ -44,7 +44,8 @@ void RankingScreens::Go_RankingMenu(int RankingType) {
     if (!platform::device().internetReachable()) return GM->Go_ConnectErrorMenu();
     auto& boards = get<LeaderboardManager>();
     auto& endless = get<GameMode_Infinity>();
-    const bool afterRocketRun = RankingType == RankingKind::EndlessBomb && GM->NUM_infinityMode == 2;
+    const bool afterRocketRun =
+        RankingType == RankingKind::EndlessBomb && GM->NUM_infinityMode == EndlessKind::RocketSurvival;
     const int kind = afterRocketRun ? RankingKind::EndlessRocket : RankingType;
     boards.NUM_RankingType = kind;
 

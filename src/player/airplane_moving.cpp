@@ -43,13 +43,16 @@ void AirplaneMoving::MovePlayer() {
 
 void AirplaneMoving::drag(Vec2 screenPoint, bool began) {
     // Measured against the camera, so that its own movement does not steer.
-    const Vec3 finger = underFinger(screenPoint) - mainCamera().object().position();
+    const Vec3 m_vTempPosition = underFinger(screenPoint) - mainCamera().object().position();
     if (began || !OK_PlayerMove) {
         OK_PlayerMove = true;
         m_vStartPosition = object().position();
-        m_vStartTouch = finger;
+        m_dwStartTouchX = m_vTempPosition.x;
+        m_dwStartTouchY = m_vTempPosition.y;
     }
-    object().setPosition({Vec2{m_vStartPosition + (finger - m_vStartTouch) * NUN_ControlSensitivity}, 0});
+    const Vec2 travel{m_vTempPosition.x - m_dwStartTouchX, m_vTempPosition.y - m_dwStartTouchY};
+    const Vec3 m_vMovePosition{Vec2{m_vStartPosition} + travel * NUN_ControlSensitivity, 0};
+    object().setPosition(m_vMovePosition);
 }
 
 void AirplaneMoving::FingerMove() {

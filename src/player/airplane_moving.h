@@ -28,6 +28,7 @@ private:
     /// A drag is in progress: from here, with the finger first over there.
     bool OK_PlayerMove = false;
     Vec3 m_vStartPosition{0};
-    Vec3 m_vStartTouch{0};
+    float m_dwStartTouchX = 0;
+    float m_dwStartTouchY = 0;
     int draggingFinger_ = 0;
 };

@@ -39,8 +39,8 @@ void BombAndSkill::Skill_Bomb01() {
     start<&BombAndSkill::BombCooltime>();
 
     auto& quests = get<QuestManager>();
-    quests.Check_SecretQuest(1);
-    if (++quests.OK_secretQuest6 == 2) quests.Check_SecretQuest(5);
+    quests.Check_SecretQuest(SecretQuest::Bombs);
+    if (++quests.OK_secretQuest6 == 2) quests.Check_SecretQuest(SecretQuest::SecondBombs);
 }
 
 void BombAndSkill::Skill_BombShieldOff() {

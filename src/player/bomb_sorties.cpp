@@ -3,6 +3,7 @@
 #include "core/game_mnger.h"
 #include "frontend/vibration.h"
 #include "world/enemies/enemy_move.h"
+#include "world/handouts.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ void BombSorties::detonate(float shake) {
 }
 
 void BombSorties::setOff(const Blast& blast) {
-    GM->GetEnemyExplosion(blast.kind, blast.at.x, blast.at.y, blast.at.z);
+    showExplosion(blast.kind, blast.at);
     GM->AS_playerExplosion->play();
     Vibration::CreateOneShot(10, blast.amplitude);
 }
@@ -171,10 +172,11 @@ Routine BombSorties::Bomb06(Object& sortie) {
     static constexpr struct {
         Vec3 from, to;
         float duration, delay;
-        int amplitude;
-    } dives[] = {{{5, 6, -10}, {2, -4, 2}, 0.4F, 0, 100},        {{5, 11, -10}, {2, 1, 2}, 0.4F, 0.07F, 100},
-                 {{6, 18, -10}, {3, 8, 2}, 0.45F, 0.14F, 125},   {{-5, 7, -10}, {-2, -3, 2}, 0.4F, 0.035F, 150},
-                 {{-5, 14, -10}, {-2, 4, 2}, 0.4F, 0.105F, 175}, {{-6, 19, -10}, {-3, 9, 2}, 0.45F, 0.175F, 200}};
+    } dives[] = {{{5, 6, -10}, {2, -4, 2}, 0.4F, 0},        {{5, 11, -10}, {2, 1, 2}, 0.4F, 0.07F},
+                 {{6, 18, -10}, {3, 8, 2}, 0.45F, 0.14F},   {{-5, 7, -10}, {-2, -3, 2}, 0.4F, 0.035F},
+                 {{-5, 14, -10}, {-2, 4, 2}, 0.4F, 0.105F}, {{-6, 19, -10}, {-3, 9, 2}, 0.45F, 0.175F}};
+    static constexpr Blast blasts[] = {{3, {2, -4, 2}, 100},  {3, {2, 1, 2}, 100},  {3, {3, 8, 2}, 125},
+                                       {3, {-2, -3, 2}, 150}, {3, {-2, 4, 2}, 175}, {3, {-2, 9, 2}, 200}};
     static constexpr int spentOrder[] = {0, 3, 1, 4, 2, 5};
     for (int i = 0; const auto& dive : dives) {
         Object& bomb = sortie.child(i++).show();
@@ -184,9 +186,9 @@ Routine BombSorties::Bomb06(Object& sortie) {
     setBombPace(0.3F);
     co_await seconds(0.34F);
     detonate(0.3F);
-    for (int i = 0; i < std::ssize(dives); ++i) {
+    for (int i = 0; i < std::ssize(blasts); ++i) {
         if (i > 0) co_await seconds(0.05F);
-        setOff({3, dives[i].to, dives[i].amplitude});
+        setOff(blasts[i]);
         sortie.child(spentOrder[i]).hide();
         if (i == 1) setBombPace(0.6F);
     }

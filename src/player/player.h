@@ -52,7 +52,7 @@ private:
     Routine fillHitPoints();
 
     // player_contacts.cpp
-    bool inPlay() const;
+
     bool pickUp(Object& item);
     void collectCoin();
     void collectBomb();
@@ -63,7 +63,7 @@ private:
     void touchRocket(Object& rocket);
 
     // player_damage.cpp
-    float stageDamageFactor() const;
+
     float scaledDamage(float base, float endlessBase) const;
     void lose(float hitPoints);
     void reactOrDie();

@@ -4,13 +4,13 @@
 #include "player/player.h"
 #include "world/enemies/enemy.h"
 #include "world/layers.h"
+#include "world/plane_target.h"
 #include "world/projectiles/bullet.h"
-
-bool Player::inPlay() const { return !OK_Pdestroyed && GM->playing(); }
+#include "world/scaling.h"
 
 void Player::ContactCheck(Collider& other) {
     Object& touched = other.object();
-    if (!inPlay() || pickUp(touched) || OK_shield) return;
+    if (!planeInPlay() || pickUp(touched) || OK_shield) return;
 
     const Layer layer = touched.layer();
     if (layer == layers::EnemyBullet || layer == layers::EnemyMissile) {
@@ -36,7 +36,7 @@ bool Player::pickUp(Object& item) {
         OK_ItemShield = true;
         GM->AS_respwan->play();
         GM->Eff_shieldOn->show();
-        GM->get<QuestManager>().Check_SecretQuest(4);
+        GM->get<QuestManager>().Check_SecretQuest(SecretQuest::Shields);
     } else if (layer == layers::ItemHp) {
         GM->AS_respwan->play();
         GM->Eff_HpItem->reshow();
@@ -59,7 +59,7 @@ void Player::collectCoin() {
 
     const float percent = static_cast<float>(GM->NUM_earnedCoins) / static_cast<float>(GM->NUM_GetCoinsMission) * 100;
     if (percent >= static_cast<float>(GM->bonusMission3) && GM->NUM_gameMode == 0 && !GM->OK_raid) {
-        GM->TXT_CollectCoins->object().child(0).show();
+        GM->TXT_CollectCoins->object().child(PlayHud::missionTick).show();
     }
     GM->TXT_CollectCoins->setText(percentReadout(percent));
 }
@@ -125,9 +125,9 @@ void Player::touchRocket(Object& rocket) {
 }
 
 void Player::FlameDamageCheck() {
-    if (!inPlay() || OK_shield) return;
+    if (!planeInPlay() || OK_shield) return;
     if (OK_ItemShield) return ShieldItemOff();
-    lose(2 * stageDamageFactor());
+    lose(2 * stageFactor(GM->NUM_currentLevel, GM->NUM_currentDifficulty));
     reactOrDie();
 }
 

@@ -3,13 +3,10 @@
 #include "player/planes.h"
 #include "player/player.h"
 #include "world/pool.h"
-
-float Player::stageDamageFactor() const {
-    return 1 + 0.2F * static_cast<float>(GM->NUM_currentLevel + GM->NUM_currentDifficulty - 1);
-}
+#include "world/scaling.h"
 
 float Player::scaledDamage(float base, float endlessBase) const {
-    if (GM->NUM_infinityMode == 0) return base * stageDamageFactor();
+    if (GM->NUM_infinityMode == 0) return base * stageFactor(GM->NUM_currentLevel, GM->NUM_currentDifficulty);
     return endlessBase * (1 + 0.013F * static_cast<float>(GM->NUM_destroyEnemies));
 }
 

@@ -9,9 +9,6 @@
 
 namespace {
 
-constexpr int drainMission = 3;
-constexpr int rocketSurvival = 2;
-
 /// Labels the bonus icons and stacks those that have something to say.
 void showBonusIcons(const RunFigures& figures) {
     const std::pair<BuffIcon, int> bonuses[] = {{HitPointIcon, figures.hitPoints.bonusPercent},
@@ -55,7 +52,7 @@ Routine Player::HpSliderEffect2() {
 
     co_await fillHitPoints();
     lowHp = GM->Slider_playerHp->maxValue() * 30 / 100;
-    if (GM->NUM_gameMode == drainMission) {
+    if (GM->NUM_gameMode == MissionKind::Drain) {
         GM->PlayerDamage_Start();
     } else {
         GM->PlayerHealingStart();
@@ -65,11 +62,11 @@ Routine Player::HpSliderEffect2() {
         co_await seconds(0.2F);
         if (GM->OK_weeklyBoss) {
             co_await seconds(4);
-        } else if (GM->NUM_infinityMode == rocketSurvival) {
+        } else if (GM->NUM_infinityMode == EndlessKind::RocketSurvival) {
             GM->get<GameMode_Infinity>().Start_InfinityRoketTimer();
         }
     }
-    GM->OBJ_GameplayUI_L->show().child(1).show();
+    GM->OBJ_GameplayUI_L->show().child(HudLeftChild::Shares).show();
     GM->OBJ_GameplayUI_R->show();
     GM->OBJ_GameplayUI_Item->show();
 }

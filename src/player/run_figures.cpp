@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "player/planes.h"
+
 namespace {
 
 constexpr float leastAttack = 0.1F;
@@ -136,4 +138,6 @@ RunFigures workOutRun(const RunConditions& run) {
 
 float intervalCut(int rank) { return rank >= 8 ? 0.2F : rank == 7 ? 0.1F : rank >= 3 ? 0.05F : 0; }
 
-float extraAttackFactor(int plane) { return plane == 6 ? 8 * 0.2F : plane == 7 ? 4 * 0.1F : 0; }
+float extraAttackFactor(int plane) {
+    return plane == planes::Phoenix ? 8 * 0.2F : plane == planes::Zenith ? 4 * 0.1F : 0;
+}

@@ -12,8 +12,8 @@ void buildSounds(SoundPlayback& sound) {
     sound.AS_playerExplosion = source("explosion", 0.8F);
     sound.AS_EnemyExplosion_Big = source("explosion_big");
     sound.AS_respwan = source("power_up");
-    // The plane in flight puts its own clips into these two.
-    sound.AS_playerSkillFire = source("ultimate_1", 0.8F);
+    sound.AS_playerSkillFire = source("missile", 0.6F);
+    // The plane in flight puts its own clip into this one.
     sound.AS_playerShot = source("shot_1", 0.3F);
     sound.AS_playerDamage = source("player_hit");
     sound.AS_enemyDamage = source("hit");

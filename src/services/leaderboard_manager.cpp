@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr int bombDefenceMode = 1;
-constexpr int rocketSurvivalMode = 2;
 /// On the endless result screen the player's own row follows the top three.
 constexpr int ownEndlessSlot = 3;
 
@@ -58,7 +56,8 @@ void LeaderboardManager::Login_Leaderboard() {
         if (!signedIn) return;
         int kind = GM->GS == GameState::RaidMenu ? RankingKind::Raid : RankingKind::Main;
         if (onEndlessResult()) {
-            kind = GM->NUM_infinityMode == bombDefenceMode ? RankingKind::EndlessBomb : RankingKind::EndlessRocket;
+            kind = GM->NUM_infinityMode == EndlessKind::BombDefence ? RankingKind::EndlessBomb
+                                                                    : RankingKind::EndlessRocket;
         }
         GM->Go_RankingMenu(kind);
     });
@@ -173,7 +172,7 @@ void LeaderboardManager::showOwnList(const Entries& entries, const std::string& 
 }
 
 void LeaderboardManager::fillRow(Object& row, const Entry& entry) const {
-    const auto format = GM->NUM_infinityMode == rocketSurvivalMode ? minutesAndSeconds : groupedDigits;
+    const auto format = GM->NUM_infinityMode == EndlessKind::RocketSurvival ? minutesAndSeconds : groupedDigits;
     row.child(RankRow::Flag).get<Image>().picture = flagPicture(entry.score.flag);
     rowLabel(row, RankRow::Name).setText(entry.name);
     rowLabel(row, RankRow::Score).setText(format(entry.score.value));
@@ -182,9 +181,9 @@ void LeaderboardManager::fillRow(Object& row, const Entry& entry) const {
 /// The endless result screen shows these rows again later without asking the platform.
 void LeaderboardManager::keepForEndlessResult(int slot, const Entry& entry, bool alsoShow) const {
     const int mode = GM->NUM_infinityMode;
-    if (!onEndlessResult() || (mode != bombDefenceMode && mode != rocketSurvivalMode)) return;
+    if (!onEndlessResult() || (mode != EndlessKind::BombDefence && mode != EndlessKind::RocketSurvival)) return;
     const auto key = [&](const char* part) {
-        return formatText("Infinity{0}Rank_{1}{2}", mode == bombDefenceMode ? "Bomb" : "Rocket", part, slot);
+        return formatText("Infinity{0}Rank_{1}{2}", mode == EndlessKind::BombDefence ? "Bomb" : "Rocket", part, slot);
     };
     Prefs::SetInt(key("Rank"), entry.rank);
     Prefs::SetInt(key("Score"), static_cast<int>(entry.score.value));

@@ -11,13 +11,11 @@ Object& freeMissile(int kind) {
     return takePooled(GM->ReturnMissileList(kind), GM->OBJ_EMissile.at(kind), *GM->OBJ_TempBulletGroup);
 }
 
-Object& freeExplosion(int kind) {
-    return takePooled(GM->pooledExplosion.at(kind), GM->Eff_EnemyExplosion.at(kind), *GM->OBJ_TempEffectGroup);
-}
+void showExplosion(int kind, Vec3 at) { GM->GetEnemyExplosion(kind, at.x, at.y, at.z); }
 
 void fireRing(int kind, int count, Vec3 centre) {
     for (int i = 0; i < count; ++i) {
-        const int angle = i * (360 / count);
-        launch(freeBullet(kind), centre, euler(0, 0, static_cast<float>(angle)));
+        const int NUN_bulletRotate = i * (360 / count);
+        launch(freeBullet(kind), centre, euler(0, 0, static_cast<float>(NUN_bulletRotate)));
     }
 }

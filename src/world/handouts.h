@@ -6,7 +6,7 @@
 
 Object& freeBullet(int kind);
 Object& freeMissile(int kind);
-Object& freeExplosion(int kind);
 
+void showExplosion(int kind, Vec3 at);
 /// Fires `count` bullets outward, a whole number of degrees apart, at the speed that each holds.
 void fireRing(int kind, int count, Vec3 centre);

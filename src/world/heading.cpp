@@ -8,6 +8,10 @@ Quat screenTurn(Quat rotation) { return glm::normalize(Quat{rotation.w, 0, 0, ro
 
 Quat aimedAt(Vec3 from, Vec3 to) { return euler(0, 0, glm::degrees(std::atan2(to.y - from.y, to.x - from.x)) - 90); }
 
+void trackToward(Object& turret, Vec3 target, float rate) {
+    turret.setRotation(slerp(turret.rotation(), aimedAt(turret.position(), target), deltaTime() * rate));
+}
+
 Quat steeringGoal(const Object& object, Vec3 target) {
     const Vec3 angles = eulerAngles(object.rotation());
     const Vec3 upHint = object.rotation() * Vec3{angles.x, angles.y, -angles.z};

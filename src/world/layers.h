@@ -2,11 +2,9 @@
 
 #include "engine/engine.h"
 
-/// What a collider is, as far as contacts care. pairLayers() says what meets
-/// what.
+/// What a collider is, as far as contacts care. pairLayers() says what meets what.
 namespace layers {
-/// The plane. Its collider is solid, for the sake of reflecting bullets and
-/// flames.
+/// The plane. Its collider is solid, for the sake of reflecting bullets and flames.
 inline const Layer Player{"Player"};
 inline const Layer PlayerBullet{"Bullet(player)"};
 inline const Layer PlayerMissile{"Bullet(playerMissile)"};
@@ -45,8 +43,7 @@ inline const Tag Player{"Player"};
 inline const Tag Enemy{"Enemy"};
 inline const Tag Saw{"Enemy(Saw)"};
 inline const Tag Wall{"Wall"};
-/// Every enemy projectile carries one of these two, by which the screen is
-/// cleared.
+/// Every enemy projectile carries one of these two, by which the screen is cleared.
 inline const Tag Bullet{"Bullet"};
 inline const Tag ReflectBullet{"Bullet(Reflect)"};
 inline const Tag Rocket{"Rocket"};
@@ -54,8 +51,7 @@ inline const Tag Rocket{"Rocket"};
 inline const Tag EscortBullet{"Bullet_Player"};
 }  // namespace tags
 
-/// Graphic::order of everything on the play plane. Backgrounds are below 0;
-/// each has room for nine details above it.
+/// Graphic::order of everything on the play plane. Backgrounds are below 0; each has room for nine details above it.
 namespace order {
 inline constexpr int GroundEnemy = 10;
 inline constexpr int HeavyEnemy = 20;

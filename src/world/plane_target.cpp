@@ -5,7 +5,7 @@
 
 Player& flownPlane() { return GM->OBJ_Player->get<Player>(); }
 
-bool planeInPlay() { return GM->GS == GameState::Gameplay && !flownPlane().OK_Pdestroyed; }
+bool planeInPlay() { return GM->playing() && !flownPlane().OK_Pdestroyed; }
 
 void strikePlane(float damage) {
     Player& plane = flownPlane();

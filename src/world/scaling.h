@@ -3,21 +3,22 @@
 #include <algorithm>
 #include <array>
 
-// How the enemy side grows with the stage and the difficulty (0 Easy, 1 Normal, 2 Hard, 3 a challenge).
+#include "core/stage/stage_terms.h"
 
-constexpr float stageHpFactor(int level, int difficulty) {
-    return 1 + 0.2F * static_cast<float>(difficulty + level - 1);
-}
+// How the enemy side grows with the stage and the difficulty (a Difficulty, or one above Hard in a challenge).
+
+/// For the hit points of enemies, and for the damage that they do.
+constexpr float stageFactor(int level, int difficulty) { return 1 + 0.2F * static_cast<float>(difficulty + level - 1); }
 
 /// A challenge gets longer bursts in place of faster shots.
-constexpr float shotSpeedFactor(int difficulty) { return difficulty == 1 ? 1.1F : difficulty == 2 ? 1.2F : 1; }
+constexpr float shotSpeedFactor(int difficulty) { return difficulty == Normal ? 1.1F : difficulty == Hard ? 1.2F : 1; }
 
 constexpr float gunIntervalFactor(int difficulty) { return 1 - 0.1F * static_cast<float>(difficulty); }
 
 /// Guns rest twice as long up to stage 10, and lose that relief by stage 20.
 constexpr float earlyStageRelief(int level) { return 1 + 0.1F * static_cast<float>(std::clamp(20 - level, 0, 10)); }
 
-constexpr float laserWarningTime(int difficulty) { return difficulty == 0 ? 1.2F : difficulty == 2 ? 0.8F : 1; }
+constexpr float laserWarningTime(int difficulty) { return difficulty == Easy ? 1.2F : difficulty == Hard ? 0.8F : 1; }
 
 constexpr float rocketSpeed(int level, int difficulty, bool endless) {
     if (endless) return 26;

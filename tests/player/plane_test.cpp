@@ -31,6 +31,23 @@ TEST_F(Plane, DamageGrowsWithTheStageOrWithEndlessKills) {
     EXPECT_EQ(lostTo([&] { meet(layers::Rocket); }), 0) << "a collision leaves a second of grace";
 }
 
+TEST_F(Plane, BonusIconsStackInSightBelowThePauseButton) {
+    takeOff();
+    for (const char* rank : {"AbilityRank1", "AbilityRank2", "AbilityRank3"}) Prefs::SetInt(rank, 5);
+    plane().HpSliderEffect();
+    game.wait(2);
+
+    float above = gm().OBJ_GameplayUI_R->findChild("Pause")->position().y;
+    for (const BuffIcon index : {HitPointIcon, AttackIcon, MissileIcon}) {
+        const Object& icon = *gm().OBJ_BuffIcon[index];
+        EXPECT_TRUE(icon.active());
+        EXPECT_EQ(icon.child(buffIconLabel).get<Label>().text(), "+10%");
+        EXPECT_LT(mainCamera().worldToViewport(icon.position()).x, 0.95F);
+        EXPECT_NEAR(above - icon.position().y, 0.55F, 0.15F);
+        above = icon.position().y;
+    }
+}
+
 TEST_F(Plane, TheItemShieldTakesOneHitOfAnyKind) {
     takeOff();
     for (const Layer danger : {layers::EnemyBullet, layers::Enemy, layers::Saw, layers::Rocket, layers::RocketLaser}) {

@@ -90,7 +90,7 @@ TEST_F(Weapons, HomingAndAimedMissilesFindASmallTargetOffToOneSide) {
 
         gm().NUM_playerAtkMissile = 0;
         plane().UltimateShotStart();
-        EXPECT_NEAR(damageIn(target, 5) / gm().NUM_playerAtk, 18 * 10, 0.5) << "the whole swarm";
+        EXPECT_NEAR(damageIn(target, 5) / gm().NUM_playerAtk, 18 * 3, 0.5) << "the whole swarm";
     }
 }
 

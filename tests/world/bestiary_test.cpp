@@ -23,9 +23,12 @@ protected:
     }
 };
 
-TEST_F(Bestiary, EveryTypeAttacksThenGoesAndIsCountedOnce) {
+/// Several types carry other weapons in late stages.
+class BestiaryAtStage : public Bestiary, public testing::WithParamInterface<int> {};
+
+TEST_P(BestiaryAtStage, EveryTypeAttacksThenGoesAndIsCountedOnce) {
     const std::set<std::string_view> harmless{"gnat", "dart", "mule", "courier", "mine", "saw"};
-    open();
+    open(GetParam());
     for (const EnemyType& type : bestiary()) {
         if (type.role == Role::Strike) continue;
         SCOPED_TRACE(type.name);
@@ -51,6 +54,8 @@ TEST_F(Bestiary, EveryTypeAttacksThenGoesAndIsCountedOnce) {
         gm().BulletDestroy();
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Bestiary, BestiaryAtStage, testing::Values(20, 130));
 
 TEST_F(Bestiary, StrikesWarnBeforeTheyKill) {
     for (const auto& [name, x, warning] :

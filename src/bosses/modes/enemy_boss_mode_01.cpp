@@ -1,6 +1,7 @@
 #include "bosses/modes/enemy_boss_mode_01.h"
 
 #include "core/game_mnger.h"
+#include "core/stage/stage_terms.h"
 #include "modes/missions/game_mode.h"
 #include "world/enemies/enemy.h"
 #include "world/guns/enemy_fire.h"
@@ -67,7 +68,7 @@ void EnemyBossMode_01::setHittable(bool hittable) {
     object().tag = hittable ? tags::Enemy : tags::Untagged;
     if (!hittable) return disarm();
     OBJ_weapone[MainGun]->get<EnemyFire>().start<&EnemyFire::SemiAutoFire>();
-    if (NUM_difficulty > 0) OBJ_weapone[SecondGun]->get<EnemyFire>().start<&EnemyFire::SemiAutoFire>();
+    if (NUM_difficulty > Easy) OBJ_weapone[SecondGun]->get<EnemyFire>().start<&EnemyFire::SemiAutoFire>();
 }
 
 void EnemyBossMode_01::disarm() {

@@ -1,9 +1,11 @@
 #include "bosses/stage/enemy_boss01_level1.h"
 
 #include "core/game_mnger.h"
+#include "core/stage/stage_terms.h"
 #include "frontend/vibration.h"
 #include "player/player.h"
 #include "world/enemies/enemy.h"
+#include "world/plane_target.h"
 
 namespace {
 
@@ -26,7 +28,7 @@ Routine EnemyBoss01_level1::BossSetting() {
     onOpening();
     start<&EnemyBoss01_level1::BossPage1>();
     co_await seconds(2);
-    if (GM->NUM_currentDifficulty >= 1 && !beaten_) switchOn({OBJ_weapon[LeftHardGun], OBJ_weapon[RightHardGun]});
+    if (GM->NUM_currentDifficulty >= Normal && !beaten_) switchOn({OBJ_weapon[LeftHardGun], OBJ_weapon[RightHardGun]});
 }
 
 void EnemyBoss01_level1::onOpening() {
@@ -48,7 +50,7 @@ Routine EnemyBoss01_level1::BossPage1() {
 void EnemyBoss01_level1::onThreshold() {
     beaten_ = true;
     Vibration::CreateOneShot(20);
-    GM->OBJ_Player->get<Player>().OK_shield = true;
+    flownPlane().OK_shield = true;
     playExplosion();
     flashAt(mainWeapon());
     switchOn({OBJ_DestroySmoke[DefeatSmoke]});
@@ -56,7 +58,7 @@ void EnemyBoss01_level1::onThreshold() {
 
 Routine EnemyBoss01_level1::BossDestroy() {
     setShielded(enemy(), true);
-    GM->OBJ_Player->get<Player>().PlayerShotStop();
+    flownPlane().PlayerShotStop();
     recordDefeat();
     shakeCamera(0.5F, 1.5F);
     disarm();

@@ -9,7 +9,7 @@ EnemyBoss06::EnemyBoss06() : SlottedBoss({.achievement = GameServiceIds::achieve
 
 void EnemyBoss06::onArrival() {
     BossMoving1();
-    start<&EnemyBoss06::BossFire1>();
+    start<&EnemyBoss06::BossFire1_1>();
 }
 
 void EnemyBoss06::onArmourGone() {
@@ -30,12 +30,17 @@ void EnemyBoss06::onOpening() {
 }
 
 void EnemyBoss06::onThreshold() {
-    stop<&EnemyBoss06::BossFire1>();
-    start<&EnemyBoss06::BossFire2>();
+    stop<&EnemyBoss06::BossFire1_1>();
+    stop<&EnemyBoss06::BossFire1_2>();
+    start<&EnemyBoss06::BossFire2_1>();
     bob(4, 3);
 }
 
-void EnemyBoss06::disarm() { stop<&EnemyBoss06::BossFire2>(); }
+void EnemyBoss06::disarm() {
+    stop<&EnemyBoss06::BossFire2_1>();
+    stop<&EnemyBoss06::BossFire2_2>();
+    stop<&EnemyBoss06::BossFire2_3>();
+}
 
 void EnemyBoss06::shieldSubBoss(bool shielded) {
     if (OBJ_weapon[SubBoss]) setShielded(*OBJ_weapon[SubBoss]->findBelow<Enemy>(), shielded);
@@ -50,19 +55,32 @@ Routine EnemyBoss06::BossFire3() {
     }
 }
 
-Routine EnemyBoss06::BossFire1() {
+Routine EnemyBoss06::BossFire1_1() {
     auto& gun = OBJ_weapon[FirstFan]->get<EnemyFire>();
-    while (true) {
-        co_await fanSweep(gun, {.from = FanSweep::FromLeft, .firstWait = gun.SemiAutoShotTime});
-        co_await fanSweep(gun, {.from = FanSweep::FromRight, .firstWait = 4 * gun.NUM_fireTime, .oneShort = true});
-    }
+    co_await fanSweep(gun, {.from = FanSweep::FromLeft, .firstWait = gun.SemiAutoShotTime});
+    start<&EnemyBoss06::BossFire1_2>();
 }
 
-Routine EnemyBoss06::BossFire2() {
+Routine EnemyBoss06::BossFire1_2() {
+    auto& gun = OBJ_weapon[FirstFan]->get<EnemyFire>();
+    co_await fanSweep(gun, {.from = FanSweep::FromRight, .firstWait = 4 * gun.NUM_fireTime, .oneShort = true});
+    start<&EnemyBoss06::BossFire1_1>();
+}
+
+Routine EnemyBoss06::BossFire2_1() {
     auto& gun = OBJ_weapon[SecondFan]->get<EnemyFire>();
-    while (true) {
-        co_await fanSweep(gun, {.from = FanSweep::FromLeft, .firstWait = 0.5F * gun.SemiAutoShotTime});
-        co_await fanSweep(gun, {.from = FanSweep::FromRight, .firstWait = 2 * gun.NUM_fireTime, .oneShort = true});
-        co_await fanSweep(gun, {.from = FanSweep::FromLeft, .firstWait = 2 * gun.NUM_fireTime});
-    }
+    co_await fanSweep(gun, {.from = FanSweep::FromLeft, .firstWait = 0.5F * gun.SemiAutoShotTime});
+    start<&EnemyBoss06::BossFire2_2>();
+}
+
+Routine EnemyBoss06::BossFire2_2() {
+    auto& gun = OBJ_weapon[SecondFan]->get<EnemyFire>();
+    co_await fanSweep(gun, {.from = FanSweep::FromRight, .firstWait = 2 * gun.NUM_fireTime, .oneShort = true});
+    start<&EnemyBoss06::BossFire2_3>();
+}
+
+Routine EnemyBoss06::BossFire2_3() {
+    auto& gun = OBJ_weapon[SecondFan]->get<EnemyFire>();
+    co_await fanSweep(gun, {.from = FanSweep::FromLeft, .firstWait = 2 * gun.NUM_fireTime});
+    start<&EnemyBoss06::BossFire2_1>();
 }

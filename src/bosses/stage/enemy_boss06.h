@@ -25,6 +25,9 @@ private:
     /// The sub-boss rises and sinks.
     Routine BossFire3();
     /// The sweeps before the threshold, there and back, and after it: there, back and there again.
-    Routine BossFire1();
-    Routine BossFire2();
+    Routine BossFire1_1();
+    Routine BossFire1_2();
+    Routine BossFire2_1();
+    Routine BossFire2_2();
+    Routine BossFire2_3();
 };

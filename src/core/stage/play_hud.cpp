@@ -9,20 +9,20 @@ void PlayHud::resetReadouts() {
     GM->TXT_PlayerHp->setText(percentReadout(0));
     for (Label* share : {TXT_DestroyEnemyCount, TXT_CollectCoins}) {
         share->setText(percentReadout(0));
-        share->object().child(0).hide();
+        share->object().child(missionTick).hide();
         share->object().parent()->setActive(showsShares);
     }
     TXT_infinityScore->setText("000");
-    TXT_infinityScore->object().setActive(GM->NUM_infinityMode == 1);
+    TXT_infinityScore->object().setActive(GM->NUM_infinityMode == EndlessKind::BombDefence);
     TXT_infinityTimer->setText("00:00");
-    TXT_infinityTimer->object().setActive(GM->NUM_infinityMode == 2);
+    TXT_infinityTimer->object().setActive(GM->NUM_infinityMode == EndlessKind::RocketSurvival);
 }
 
 void PlayHud::Count_EnemyDestroy() {
     if (GM->NUM_PlayerDestroyEnemies < 1) return;
     const float share = percentShare(GM->NUM_PlayerDestroyEnemies, GM->NUM_allEnemies);
     if (share > 0 && share >= GM->bonusMission1 && GM->NUM_gameMode == 0 && !GM->OK_raid) {
-        TXT_DestroyEnemyCount->object().child(0).show();
+        TXT_DestroyEnemyCount->object().child(missionTick).show();
     }
     TXT_DestroyEnemyCount->setText(percentReadout(share));
 }

@@ -5,15 +5,18 @@
 /// The children of OBJ_GameplayUI_L.
 enum class HudLeftChild { Health, Shares, Endless };
 
+/// The children of OBJ_GameplayUI_Item, which hold a button each.
+enum class HudItemChild { Skill, Bomb };
+
 /// The play screen: its read-outs and overlays, the kill banner, and the steering lock that its buttons hold.
 class PlayHud : public virtual Component {
 public:
     Ref<Object> OBJ_GamePlayCanvas;
     Ref<Object> OBJ_GameplayUI_L;
     Ref<Object> OBJ_GameplayUI_R;
-    /// Child 0 holds the skill button and child 1 the bomb button.
     Ref<Object> OBJ_GameplayUI_Item;
-    /// The two shares stand in a panel each, and have their mission's tick as child 0.
+    /// The two shares stand in a panel each, and have their mission's tick as this child.
+    static constexpr int missionTick = 0;
     Ref<Label> TXT_DestroyEnemyCount;
     Ref<Label> TXT_CollectCoins;
     Ref<Label> TXT_infinityScore;

@@ -54,8 +54,8 @@ void StageVictory::showClearBanner() {
 
     auto& mission = get<GameMode>();
     bool won = true;
-    if (GM->NUM_gameMode == 1) won = mission.OK_missionComplete;
-    if (GM->NUM_gameMode == 4) won = mission.NUM_escape < 5;
+    if (GM->NUM_gameMode == MissionKind::Chase) won = mission.OK_missionComplete;
+    if (GM->NUM_gameMode == MissionKind::NoEscape) won = mission.NUM_escape < 5;
     if (won) mission.OK_missionComplete = true;
     showBanner(texts.STR_sMission[won ? 3 : 4], won, 1);
 }

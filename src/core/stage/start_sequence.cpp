@@ -92,7 +92,9 @@ std::string StageStart::runTitle() const {
 
 void StageStart::chargeEndlessRun() {
     const int earlierPlays =
-        Prefs::addInt(GM->NUM_infinityMode == 1 ? "InfinityBomb_Play" : "InfinityRoket_Play", 1) - 1;
+        Prefs::addInt(GM->NUM_infinityMode == EndlessKind::BombDefence ? "InfinityBomb_Play" : "InfinityRoket_Play",
+                      1) -
+        1;
     if (const int gems = endlessGemCost(earlierPlays)) GM->GemSpend(gems);
 }
 
@@ -178,7 +180,8 @@ void StageStart::resetRun() {
 std::string StageStart::levelName() const {
     if (GM->NUM_gameMode != 0) return formatText("Stage(Mode)_{0:02}", GM->NUM_gameMode);
     if (GM->OK_weeklyBoss) return formatText("StageBoss_{0:03}", GM->NUM_currentLevel);
-    if (GM->NUM_infinityMode != 0) return GM->NUM_infinityMode == 1 ? "StageMode_Bomb" : "StageMode_Roket";
+    if (GM->NUM_infinityMode != 0)
+        return GM->NUM_infinityMode == EndlessKind::BombDefence ? "StageMode_Bomb" : "StageMode_Roket";
     return formatText(GM->NUM_currentLevel_Plane != 0 ? "StagePlane_{0:03}" : "Stage_{0:03}", GM->NUM_currentLevel);
 }
 
@@ -188,8 +191,8 @@ void StageStart::placeLevel() {
         instantiate(GM->OK_raid ? OBJ_raidLevel[0] : OBJ_tempLevel, currentScene().root(), {0, 0, 0});
 
     if (GM->OK_weeklyBoss) GM->OBJ_GameplayUI_L->hide();
-    if (GM->NUM_gameMode == 1) get<GameMode>().start<&GameMode::Mode1_TimerStart>();
-    if (GM->NUM_gameMode == 4) get<GameMode>().EscapeUI();
+    if (GM->NUM_gameMode == MissionKind::Chase) get<GameMode>().start<&GameMode::Mode1_TimerStart>();
+    if (GM->NUM_gameMode == MissionKind::NoEscape) get<GameMode>().EscapeUI();
 }
 
 /// The title's two seconds are the time to decode what the battle will show.

@@ -19,7 +19,7 @@ void PlaneWeapons::recallShots() {
 }
 
 void PlaneWeapons::MainShotStart() {
-    GM->OBJ_GameplayUI_Item->child(0).show();
+    GM->OBJ_GameplayUI_Item->child(HudItemChild::Skill).show();
     GM->AS_playerShot->setClip(shotSound);
     GM->AS_playerShot->setVolume(quietFire);
     MissileShotStop();
@@ -50,7 +50,7 @@ void PlaneWeapons::PowerupShotStart() {
     cancelCall<&PlaneWeapons::PowerupShotStop>();
     callAfter<&PlaneWeapons::PowerupShotStop>(5);
     OBJ_fireEffect[PowerFlash]->show();
-    GM->OBJ_GameplayUI_Item->child(0).hide();
+    GM->OBJ_GameplayUI_Item->child(HudItemChild::Skill).hide();
     restart<&PlaneWeapons::powerFire>();
     showScreenEffect();
 }

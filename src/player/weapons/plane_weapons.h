@@ -26,7 +26,7 @@ public:
     Refs<Object> OBJ_fireEffect;
     std::array<Template, 4> OBJ_pooledBullet;
     std::string shotSound;
-    std::string ultimateSound;
+    Ref<AudioSource> ultimateSound;
     Ref<AudioSource> missileSound;
     Ref<Object> ultimateFlare;
 

@@ -17,8 +17,7 @@ Vec3 noLowerThan(Vec3 position, float y) { return {position.x, std::max(position
 
 void PlaneWeapons::UltimateShotStart() {
     const int plane = GM->NUM_currentPlayer;
-    GM->AS_playerSkillFire->setClip(ultimateSound);
-    GM->AS_playerSkillFire->play();
+    if (GM->NUM_sfx == 0) ultimateSound->play();
     ultimateFlare->reshow();
     switch (plane) {
         case planes::Mistral:
@@ -36,11 +35,12 @@ void PlaneWeapons::UltimateShotStart() {
     if (plane == planes::Phoenix) {
         callAfter<&PlaneWeapons::UltimateShotStop>(strong ? 5.2F : 4);
     } else {
-        MainShotStop();
+        stop<&PlaneWeapons::mainFire>();
         OBJ_fireEffect[PowerFlash]->show();
         callAfter<&PlaneWeapons::UltimateShotStop>(5);
     }
     if (plane == planes::Nocturne) {
+        OBJ_fireEffect[MainFlash]->hide();
         baseAtk = GM->NUM_playerAtk;
         GM->NUM_playerAtk *= strong ? 0.825F : 0.75F;
     }
@@ -102,6 +102,7 @@ Routine PlaneWeapons::UltimateShot() {
 Routine PlaneWeapons::UltimateShot03() {
     co_await seconds(0.1F);
     doublePulse();
+    GM->AS_playerSkillFire->play();
     for (const Object* point : POS_fireSkillPosition) launch(GetPooledBullet_Skill(), *point);
 }
 

@@ -5,6 +5,7 @@
 #include "modes/challenges/challenge_mode.h"
 #include "modes/endless/game_mode_infinity.h"
 #include "player/player.h"
+#include "player/run_figures.h"
 #include "world/enemies/enemy_bomb.h"
 #include "world/handouts.h"
 #include "world/layers.h"
@@ -15,10 +16,6 @@
 #include "world/waves/active_area.h"
 
 namespace {
-
-constexpr int bombDefence = 1;
-constexpr int rocketSurvival = 2;
-constexpr int hitEffectCount = 10;
 
 struct Blast {
     int vibrationMs;
@@ -34,7 +31,7 @@ constexpr std::array<Blast, 4> blasts{
 
 void Enemy::EnemySetting() {
     if (GM->NUM_infinityMode == 0) {
-        NUM_enemyHp *= stageHpFactor(GM->NUM_currentLevel, GM->NUM_currentDifficulty);
+        NUM_enemyHp *= stageFactor(GM->NUM_currentLevel, GM->NUM_currentDifficulty);
     } else {
         growWithEndlessRun();
     }
@@ -44,7 +41,7 @@ void Enemy::EnemySetting() {
 }
 
 void Enemy::growWithEndlessRun() {
-    const bool timed = GM->NUM_infinityMode == rocketSurvival;
+    const bool timed = GM->NUM_infinityMode == EndlessKind::RocketSurvival;
     const auto [hp, rate] =
         endlessGrowth(timed, timed ? GM->get<GameMode_Infinity>().roket_PlayTime : GM->NUM_destroyEnemies);
     NUM_enemyHp = OK_itemDrop ? 3 * hp : hp;
@@ -53,8 +50,9 @@ void Enemy::growWithEndlessRun() {
     const Player& plane = flownPlane();
     GM->NUM_playerAtk = std::min(5 * (1 + rate), plane.NUM_resultAtk);
     GM->NUM_playerAtkMissile = std::min(4 * plane.NUM_atkMissile * std::max(rate, 1.F), plane.NUM_resultMissileAtk);
-    if (GM->NUM_currentPlayer == 6) GM->NUM_playerExtraAtk = GM->NUM_playerAtk * 8 * 0.2F;
-    if (GM->NUM_currentPlayer == 7) GM->NUM_playerExtraAtk = GM->NUM_playerAtk * 4 * 0.1F;
+    if (const float factor = extraAttackFactor(GM->NUM_currentPlayer); factor > 0) {
+        GM->NUM_playerExtraAtk = GM->NUM_playerAtk * factor;
+    }
 }
 
 void Enemy::HitCheck(Collider& other) {
@@ -74,7 +72,7 @@ void Enemy::HitCheck(Collider& other) {
 void Enemy::absorb(Object& shot, AudioSource& sound, const Refs<Object>& effects, int& lastEffect) {
     shot.hide();
     sound.play();
-    lastEffect = (lastEffect + 1) % hitEffectCount;
+    lastEffect = (lastEffect + 1) % static_cast<int>(effects.size());
     Object& effect = *effects.at(lastEffect);
     effect.reshow();
     effect.setPosition(shot.position());
@@ -127,8 +125,8 @@ void Enemy::HitColorOriginal() { showFlash(false); }
 
 void Enemy::showFlash(bool on) {
     ok_Hit = on;
-    if (softFlash) {
-        RD->glow = on ? Color::hex(0x686058) : Color::black;
+    if (hitGlow) {
+        RD->glow = on ? *hitGlow : Color::black;
     } else {
         RD->silhouette = on;
     }
@@ -174,7 +172,7 @@ void Enemy::countDeath(int kills) {
         flownPlane().OK_shield = true;
         if (!OK_boss) GM->StageClear();
     }
-    if (kills == 1 && GM->NUM_infinityMode == bombDefence) {
+    if (kills == 1 && GM->NUM_infinityMode == EndlessKind::BombDefence) {
         GM->TXT_infinityScore->setText(fmt::format("{:03}", GM->NUM_PlayerDestroyEnemies));
     }
 }
@@ -196,13 +194,11 @@ void Enemy::MineExplosion() {
 }
 
 void Enemy::GetEnemyExplosion() {
-    Object& explosion = freeExplosion(NUM_ExplosionType);
-    explosion.setPosition(object().position());
-    explosion.show();
+    showExplosion(NUM_ExplosionType, object().position());
     (NUM_ExplosionType == 2 ? GM->AS_EnemyExplosion_Big : GM->AS_playerExplosion)->play();
 
     const Blast& blast = blasts.at(NUM_ExplosionType);
-    if (blast.shakeTime == 0 || (NUM_ExplosionType == 2 && GM->NUM_infinityMode == bombDefence)) return;
+    if (blast.shakeTime == 0 || (NUM_ExplosionType == 2 && GM->NUM_infinityMode == EndlessKind::BombDefence)) return;
     Object& camera = mainCamera().object();
     tween::shake(camera, blast.shakeTime, Vec3{blast.shakeStrength, blast.shakeStrength, 0}, blast.shakeVibrato)
         .onComplete([&camera] { camera.setPosition(engine::Camera::restPosition); });
@@ -217,12 +213,12 @@ void Enemy::CoinDrop2() {
     for (int i = 0; i < NUM_dropCoin2; ++i) CoinDrop_Pooled2();
 }
 
-void Enemy::CoinDrop_Pooled() {
+Object& Enemy::GetPooledObject() {
     if (coinpos < 2) coinpos += 0.1F;
-    scatter(takePooled(GM->pooledCoins, GM->OBJ_coin.at(0), *GM->OBJ_TempEffectGroup));
+    return takePooled(GM->pooledCoins, GM->OBJ_coin.at(0), *GM->OBJ_TempEffectGroup);
 }
 
-void Enemy::CoinDrop_Pooled2() { scatter(takePooled(GM->pooledCoins2, GM->OBJ_coin.at(1), *GM->OBJ_TempEffectGroup)); }
+Object& Enemy::GetPooledObject2() { return takePooled(GM->pooledCoins2, GM->OBJ_coin.at(1), *GM->OBJ_TempEffectGroup); }
 
 void Enemy::scatter(Object& coin) const {
     const Vec3 at = object().position();

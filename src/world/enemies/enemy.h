@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/engine.h"
 
 /// The body of anything that can be shot down: a wave enemy, a boss, or one of its parts. It keeps the hit points,
@@ -11,8 +13,9 @@ public:
     /// Holds the hit points. Its object is the bar, shown from the first hit.
     Ref<Slider> hpSlider;
     Ref<Sprite> RD;
-    /// A hit only brightens it. A large target is hit all the time, and would be white more often than not.
-    bool softFlash = false;
+    /// When set, a hit only adds this light. A large target is hit all the time, and would be white more often than
+    /// not.
+    std::optional<Color> hitGlow;
 
     bool OK_itemDrop = false;
     bool OK_PowItemDrop = false;
@@ -70,8 +73,10 @@ private:
     void absorb(Object& shot, AudioSource& sound, const Refs<Object>& effects, int& lastEffect);
     void wound(float damage);
     void countDeath(int kills);
-    void CoinDrop_Pooled();
-    void CoinDrop_Pooled2();
+    void CoinDrop_Pooled() { scatter(GetPooledObject()); }
+    void CoinDrop_Pooled2() { scatter(GetPooledObject2()); }
+    Object& GetPooledObject();
+    static Object& GetPooledObject2();
     void scatter(Object& coin) const;
 
     int NUM_hitEff = 0;

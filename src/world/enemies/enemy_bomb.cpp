@@ -1,6 +1,7 @@
 #include "world/enemies/enemy_bomb.h"
 
 #include "core/game_mnger.h"
+#include "core/stage/stage_terms.h"
 #include "world/enemies/enemy.h"
 #include "world/handouts.h"
 #include "world/projectiles/kinds.h"
@@ -30,10 +31,7 @@ Routine EnemyBomb::Bomb2Effect() {
 
 void EnemyBomb::BombFire() {
     const int difficulty = GM->NUM_currentDifficulty;
-    if (BombType2 && difficulty < 2) NUM_BulletType = bullet::Seed;
-    fireRing(NUM_BulletType,
-             difficulty == 0   ? Num_bullet1
-             : difficulty == 1 ? Num_bullet2
-                               : Num_bullet3,
-             object().position());
+    if (BombType2 && difficulty < Hard) NUM_BulletType = bullet::Seed;
+    const std::array bullets{Num_bullet1, Num_bullet2, Num_bullet3};
+    fireRing(NUM_BulletType, bullets.at(std::min<int>(difficulty, Hard)), object().position());
 }

@@ -9,7 +9,7 @@
 #include "world/waves/active_area.h"
 
 void EnemySaw_Hit::onStart() {
-    enemyHp *= stageHpFactor(GM->NUM_currentLevel, GM->NUM_currentDifficulty);
+    enemyHp *= stageFactor(GM->NUM_currentLevel, GM->NUM_currentDifficulty);
     hpSlider->setMaxValue(enemyHp);
     hpSlider->setValue(enemyHp);
 }

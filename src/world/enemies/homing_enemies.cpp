@@ -1,6 +1,7 @@
 #include "world/enemies/homing_enemies.h"
 
 #include "core/game_mnger.h"
+#include "core/stage/stage_terms.h"
 #include "world/enemies/enemy.h"
 
 void Homming_Enemy::onStart() {
@@ -33,8 +34,8 @@ Routine Homming_Enemy::Homing_Move() {
 void Homming_SuicideEnemy::Start2() {
     Target = GM->Target;
     editSpeed = NUM_speed * 0.5F;
-    if (GM->NUM_currentDifficulty == 1) NUM_speed *= 1.2F;
-    if (GM->NUM_currentDifficulty == 2) NUM_speed *= 1.4F;
+    if (GM->NUM_currentDifficulty == Normal) NUM_speed *= 1.2F;
+    if (GM->NUM_currentDifficulty == Hard) NUM_speed *= 1.4F;
     callAfter<&Homming_SuicideEnemy::HomingDelay>(NUM_beginningTime);
     start(chase());
 }

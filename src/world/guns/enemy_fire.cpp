@@ -1,6 +1,7 @@
 #include "world/guns/enemy_fire.h"
 
 #include "core/game_mnger.h"
+#include "core/stage/stage_terms.h"
 #include "world/handouts.h"
 #include "world/heading.h"
 #include "world/scaling.h"
@@ -19,7 +20,7 @@ void EnemyFire::openFire() {
 }
 
 void EnemyFire::EnemyAtkSetting() {
-    float factor = gunIntervalFactor(std::min(GM->NUM_currentDifficulty, 2));
+    float factor = gunIntervalFactor(std::min<int>(GM->NUM_currentDifficulty, Hard));
     NUM_bullet += GM->NUM_currentDifficulty;
     const bool relieved =
         !GM->OK_testPlay && !GM->OK_challengeMode && GM->NUM_gameMode == 0 && !GM->OK_weeklyBoss && !GM->OK_raid;

@@ -32,10 +32,7 @@ Routine EnemyGun::PlayerHoming() {
     }
 }
 
-void EnemyGun::RotateToTarget() {
-    object().setRotation(
-        slerp(object().rotation(), aimedAt(object().position(), Target->position()), deltaTime() * NUM_homingSpeed));
-}
+void EnemyGun::RotateToTarget() { trackToward(object(), Target->position(), NUM_homingSpeed); }
 
 Object& BurstGun::GetPooledObject() const { return freeBullet(NUM_BulletType); }
 
@@ -48,7 +45,8 @@ void BurstGun::EnemyAtkSetting() {
 
 Object& BurstGun::paced(Object& projectile) {
     auto& record = projectile.get<Bullet>();
-    record.speed = record.EOriginSpeed * shotSpeedFactor(GM->NUM_currentDifficulty);
+    const float NUM_BulletSpeed = shotSpeedFactor(GM->NUM_currentDifficulty);
+    record.speed = record.EOriginSpeed * NUM_BulletSpeed;
     return projectile;
 }
 

@@ -31,7 +31,7 @@ protected:
     /// Scales the tuning to the run.
     virtual void EnemyAtkSetting() = 0;
 
-    /// Both do nothing unless `OK_homing` is set.
+    /// Does nothing unless `OK_homing` is set.
     void startTracking();
     void stopTracking();
     void playSound() const;

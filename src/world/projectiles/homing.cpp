@@ -22,7 +22,7 @@ Routine Homer::chase() {
         steer();
         if (step > keenSteps) {
             const bool near = glm::distance(object().position(), Target->position()) <= GuideOffDistance;
-            if (near || GM->GS != GameState::Gameplay) co_return;
+            if (near || !GM->playing()) co_return;
             co_await nextFrame();
         }
         co_await nextFrame();

@@ -1,6 +1,7 @@
 #include "world/projectiles/homing_missiles.h"
 
 #include "core/game_mnger.h"
+#include "core/stage/stage_terms.h"
 #include "world/scaling.h"
 
 void Homing_Bomb::Start2() {
@@ -36,7 +37,7 @@ Routine HommingMissileE_SpeedUp::Homing() {
 
 void HommingMissileE_SpeedUp::SteedUp() {
     OK_speedUp = true;
-    editSpeed += NUM_EddSpeedUp - static_cast<float>(std::min(GM->NUM_currentDifficulty, 2));
+    editSpeed += NUM_EddSpeedUp - static_cast<float>(std::min<int>(GM->NUM_currentDifficulty, Hard));
 }
 
 void HommingMissile_Enemy::Start2() {

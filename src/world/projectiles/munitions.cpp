@@ -1,6 +1,7 @@
 #include "world/projectiles/munitions.h"
 
 #include "core/game_mnger.h"
+#include "core/stage/stage_terms.h"
 #include "world/handouts.h"
 #include "world/pool.h"
 
@@ -21,7 +22,7 @@ void Bullet3Shot::Fire() {
 Routine BulletBomb::BulletMove() {
     const Vec3 POS_Target = GM->Target->position();
     for (;;) {
-        if (GM->GS == GameState::Gameplay) {
+        if (GM->playing()) {
             const Vec3 next = moveTowards(object().position(), POS_Target, Num_mSpeed);
             object().setPosition(next);
             if (glm::distance(next, POS_Target) < 1e-5F) break;
@@ -39,11 +40,11 @@ void BulletBomb::Bomb() {
 }
 
 void BulletBomb::BombFire(int NUM_bullet) {
-    fireRing(GM->NUM_currentDifficulty == 0 ? bullet::Bead : bullet::Pearl, NUM_bullet, object().position());
+    fireRing(GM->NUM_currentDifficulty == Easy ? bullet::Bead : bullet::Pearl, NUM_bullet, object().position());
 }
 
 void BulletBomb::BombFire2(int NUM_bullet) {
-    fireRing(GM->NUM_currentDifficulty <= 1 ? bullet::Spark : bullet::Shard, NUM_bullet, object().position());
+    fireRing(GM->NUM_currentDifficulty <= Normal ? bullet::Spark : bullet::Shard, NUM_bullet, object().position());
 }
 
 Routine BulletMine::Start_moving() {
@@ -67,8 +68,6 @@ Routine BulletMine::BullsetStay() {
 }
 
 void BulletMine::MineDestroy() {
-    Object& explosion = freeExplosion(0);
-    explosion.setPosition(object().position());
-    explosion.show();
+    showExplosion(0, object().position());
     GM->AS_playerExplosion->play();
 }

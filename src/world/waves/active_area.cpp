@@ -13,7 +13,7 @@ void enemyLeft(Enemy& enemy) {
     enemy.Edestroyed = true;
     enemy.object().parent()->destroy();
     ++GM->NUM_destroyEnemies;
-    if (GM->NUM_gameMode == 4) {
+    if (GM->NUM_gameMode == MissionKind::NoEscape) {
         if (auto& mission = GM->get<GameMode>(); mission.NUM_escape <= 4) mission.Mode4_escapeCheck();
     }
     ActiveArea::StageClearCheck();

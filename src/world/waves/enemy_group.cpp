@@ -7,7 +7,7 @@
 namespace {
 
 bool onlyTheBossIsLeft() {
-    return GM->NUM_allEnemies - 1 == GM->NUM_destroyEnemies && GM->GS == GameState::Gameplay && GM->NUM_sawEnemies <= 0;
+    return GM->NUM_allEnemies - 1 == GM->NUM_destroyEnemies && GM->playing() && GM->NUM_sawEnemies <= 0;
 }
 
 void showPlayPanels(bool shown) {
@@ -67,7 +67,7 @@ Routine SetActiveEnemyGroup::BossStart() {
     if (!GM->OK_raid) start<&SetActiveEnemyGroup::Boss_Warning>();
     co_await seconds(3);
     if (!GM->OK_raid && !GM->OK_weeklyBoss) {
-        GM->BgmPlay(1, 0.8F, 10);
+        GM->BgmPlay(bgm::Boss, 0.8F, 10);
         co_await seconds(2);
     }
     enemies.at(0)->get<EnemyMove>().EnemyStart();
@@ -81,7 +81,7 @@ Routine SetActiveEnemyGroup::Boss_Warning() {
     showPlayPanels(false);
     if (!GM->OK_weeklyBoss) co_await seconds(1);
 
-    GM->SfxPlay(1, 0.4F);
+    GM->SfxPlay(sfx::Warning, 0.4F);
     banner.show();
     co_await seconds(4);
     tween::scale(banner, folded, 0.1F);

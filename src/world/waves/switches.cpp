@@ -1,6 +1,7 @@
 #include "world/waves/switches.h"
 
 #include "core/game_mnger.h"
+#include "core/stage/stage_terms.h"
 
 void SetActiveEnemyWeapon::onStart() {
     const bool easy = GM->NUM_currentLevel < NUM_level;
@@ -10,8 +11,8 @@ void SetActiveEnemyWeapon::onStart() {
 
 void SetActiveObject::onEnable() {
     const int difficulty = GM->NUM_currentDifficulty;
-    const bool chosen =
-        (difficulty == 0 && Difficult1) || (difficulty == 1 && Difficult2) || (difficulty >= 2 && Difficult3);
+    const bool chosen = (difficulty == Easy && Difficult1) || (difficulty == Normal && Difficult2) ||
+                        (difficulty >= Hard && Difficult3);
     if (chosen || !(Difficult1 || Difficult2 || Difficult3)) callAfter<&SetActiveObject::Obj_On>(time);
 }
 

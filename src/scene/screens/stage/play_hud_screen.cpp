@@ -69,13 +69,15 @@ void addRightBlock(Object& hud, GameMnger& gm) {
     kit::iconButton(right, "Pause", "icons/pause", {-105, 1170}, {150, 150}, kit::Quiet)
         .onClick(gm, &PauseMenu::Go_PauseMenu);
 
+    // The plane stacks the icons 200 apart from this group's origin, so they are drawn large and scaled down.
+    const auto bonuses = kit::group(right, "Bonuses", {-105, 1010});
+    bonuses->setLocalScale(0.61F);
     constexpr std::array pictures{"icons/attack", "icons/heart", "icons/missile"};
     for (int i = 0; i < std::ssize(pictures); ++i) {
-        const auto buff =
-            kit::group(right, "Buff", {-105, 1010 - 122 * i}, {112, 112}).onClick(gm, &GameMnger::On_BuffText).hide();
-        kit::image(buff, "Disc", "ui/disc", {0, 0}, {108, 108}).tint(hudShade);
-        kit::icon(buff, pictures[i], {0, 0}, 80);
-        kit::label(buff, "Bonus", {-165, 0}, {200, 70}, {48, kit::colors::green}).right();
+        const auto buff = kit::group(bonuses, "Buff", {0, 0}, {184, 184}).onClick(gm, &GameMnger::On_BuffText).hide();
+        kit::image(buff, "Disc", "ui/disc", {0, 0}, {176, 176}).tint(hudShade);
+        kit::icon(buff, pictures[i], {0, 0}, 130);
+        kit::label(buff, "Bonus", {-270, 0}, {330, 114}, {78, kit::colors::green}).right();
         gm.OBJ_BuffIcon[i] = buff;
     }
 }

@@ -11,18 +11,6 @@ void Deploy::onEnable() {
     tween::value(self, 0, 1, 0.45F, [&self](float scale) { self.appearance.scale = scale; }).ease(Ease::OutBack);
 }
 
-SoftFlash::SoftFlash(Enemy& enemy, Sprite& picture) : flash_(picture.object().add<Sprite>()), picture_(picture) {
-    flash_->setEnabled(false);
-    enemy.RD = flash_;
-}
-
-void SoftFlash::onLateUpdate() {
-    // Bright for the first hits, then dimmer under steady fire.
-    const bool hit = flash_->silhouette;
-    heat_ = mix(heat_, hit ? 1.F : 0.F, 0.08F);
-    picture_->glow = hit ? mix(Color::hex(0x5a4438), Color::hex(0x100804), heat_ * 1.3F) : Color::black;
-}
-
 void BreakAway::onLateUpdate() {
     if (!get<Enemy>().Edestroyed) return;
     setEnabled(false);

@@ -2,27 +2,12 @@
 
 #include "engine/engine.h"
 
-class Enemy;
-
 // Components that only change how a boss looks.
 namespace bosses {
 
 /// Grows out of the hull whenever it is shown.
 class Deploy final : public Component {
     void onEnable() override;
-};
-
-/// Shows an Enemy's hit flash as a glow. A boss is hit all the time, and a white silhouette would hide it.
-class SoftFlash final : public Component {
-public:
-    SoftFlash(Enemy& enemy, Sprite& picture);
-
-private:
-    void onLateUpdate() override;
-
-    Ref<Sprite> flash_;
-    Ref<Sprite> picture_;
-    float heat_ = 0;
 };
 
 /// When the part dies, its picture tumbles to the ground and the place where it sat smoulders.

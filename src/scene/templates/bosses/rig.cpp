@@ -10,6 +10,7 @@ namespace {
 
 constexpr float bossAltitude = 1.5F;
 constexpr Color shadedSide = Color::hex(0xdcd4dc);
+constexpr Color faintHitGlow = Color::hex(0x281c16);
 
 Vec2 onSide(Vec2 at, Side side) { return {side == Side::Left ? -at.x : at.x, at.y}; }
 
@@ -36,7 +37,7 @@ Rig::Rig(Boss& boss, const Hull& hull) : body_(boss.object()), art_(hull.art) {
     enemy.OK_boss = enemy.OK_areaFree = true;
     enemy.NUM_destroyTime = Boss::wreckLifetime;
     enemy.RD->offset = place({0, hull.pictureY});
-    body_.add<SoftFlash>(enemy, *enemy.RD);
+    enemy.hitGlow = faintHitGlow;
     enemy.hpSlider->object().destroy();
     enemy.hpSlider = addScreenBar(body_);
 
@@ -154,7 +155,7 @@ Object& Rig::sidePart(const Part& part, Side side) const {
     enemy.OK_weapon = true;
     Sprite& sprite = *enemy.RD;
     face(sprite, side);
-    piece.add<SoftFlash>(enemy, sprite);
+    enemy.hitGlow = faintHitGlow;
     piece.add<BreakAway>(body_, sprite);
     piece.add<Deploy>();
     addGun(piece, part.mount, part.fire, side, depth::PartGun);

@@ -124,7 +124,7 @@ void armPlane(Player& player, int plane) {
     player.OBJ_pooledBullet[Player::SkillObject] = ultimate(plane);
     player.OBJ_hitEffect = hitSpark(design.light, 0.9F);
     player.shotSound = formatText("sounds/shot_{0}", plane + 1);
-    player.ultimateSound = formatText("sounds/ultimate_{0}", plane + 1);
+    player.ultimateSound = self.add<AudioSource>(formatText("sounds/ultimate_{0}", plane + 1), 0.8F);
     player.missileSound = self.add<AudioSource>("sounds/missile", 0.2F);
     player.ultimateFlare = instantiate(
         burst(1.2F, {swell("auras/rays", design.light, 6, 30, 0.6F), swell("effects/glow", design.light, 16, 30, 0.4F),

@@ -75,18 +75,16 @@ void gunship(Object& self, Color light) {
 }
 
 void crescent(Object& self, Color light) {
-    skill<PlayerSkill03>(self, "Crescent", light).NUM_speed = 11;
+    skill<PlayerSkill03>(self, "Crescent", light);
     self.add<Collider>(Vec2{4.6F, 1.8F});
     self.add<Sprite>("weapons/crescent", order::PlayerShot + 2);
     addGlow(self, light, {8, 5});
     emit(self, order::PlayerShot, {wake("effects/spark", light, 40, 0.22F, 5, {2.3F, 0.4F})});
-    grow(self, 0.4F, 1.45F, 0.6F);
+    grow(self, 0.4F, 1.45F, 0.3F);
 }
 
 void seeker(Object& self, Color light) {
     auto& missile = skill<PlayerSkill04>(self, "Seeker", light);
-    missile.NUM_SkillAtk = 10;
-    missile.NUM_homingSpeed = 5;
     missile.Eff_destroyBullet = fieryHit(light, 3);
     self.add<Collider>(0.4F);
     self.add<Sprite>("weapons/seeker", order::PlayerShot + 2).size = {0.7F, 0};
@@ -125,7 +123,6 @@ void guardian(Object& self, Color light) {
 
 void firebird(Object& self, Color light) {
     auto& bird = skill<PlayerSkill07>(self, "Firebird", light);
-    bird.NUM_SkillAtk = 12;
     bird.Eff_hitSkill = fieryHit(light, 4);
     self.add<Collider>(Vec2{3.4F, 1.6F});
     self.add<Sprite>("weapons/firebird", order::PlayerShot + 2).size = {4.2F, 0};
@@ -137,7 +134,6 @@ void star(Object& self, Color light) {
     constexpr float radius = 3.6F;
     grow(self, 0.1F, 1, 0.5F);  // first, because it ends the tweens that it finds
     auto& orb = skill<PlayerSkill08>(self, "Star", light);
-    orb.NUM_SkillAtk = 160;
     orb.OBJ_FireShield = [radius](Object& shield) {
         shield.setLayer(layers::FireShield);
         shield.add<Collider>(radius);

@@ -93,7 +93,7 @@ void EnemyType::build(Object& self) const {
         saw.Eff_destroy = explosion(1);
     } else {
         Enemy& enemy = parts::body(self, hull);
-        enemy.softFlash = hp >= 90;
+        if (hp >= 90) enemy.hitGlow = Color::hex(0x686058);
         enemy.OK_itemDrop = role == Role::SupplyCarrier || role == Role::PowerCarrier;
         enemy.OK_PowItemDrop = role == Role::PowerCarrier;
         // A heavy's prize is partly in large coins.

@@ -30,6 +30,12 @@ void upgradeAt(Object& self, int level, Object& early, Object& late) {
     choice.OBJ_weapon = late.hide();
 }
 
+/// The same burst with other ammunition.
+Burst firing(int kind, Burst burst) {
+    burst.kind = kind;
+    return burst;
+}
+
 /// A ring that throbs around whatever kills on touch, or around what is worth catching.
 void halo(Object& self, Color color, float size) {
     self.add<Particles>(Emission{.picture = "effects/ring",
@@ -135,10 +141,8 @@ void manta(Object& self) {
     engines(self, {0.23F, 0.53F});
     gun(self, {.at = {0, -0.5F}}, {.kind = bullet::Wave, .first = 0.9F, .interval = 0.3F, .pause = 2});
     const Burst hook{.kind = bullet::HookLeft, .first = 1.9F, .interval = 0.3F, .pause = 2};
-    Burst other = hook;
-    other.kind = bullet::HookRight;
     gun(self, {.at = {-0.53F, -0.4F}, .angle = 145}, hook);
-    gun(self, {.at = {0.53F, -0.4F}, .angle = 215}, other);
+    gun(self, {.at = {0.53F, -0.4F}, .angle = 215}, firing(bullet::HookRight, hook));
 }
 
 void mantis(Object& self) {
@@ -151,15 +155,19 @@ void mantis(Object& self) {
 void scorpion(Object& self) {
     engines(self, {0.28F, 0.55F});
     for (const float side : sides) {
-        gun(self, {.at = {0.7F * side, -0.6F}, .angle = 180 + 20 * side},
-            {.kind = missile::Tracker, .interval = 0.45F, .pause = 3.2F, .missile = true});
+        const Mount claw{.at = {0.7F * side, -0.6F}, .angle = 180 + 20 * side};
+        const Burst salvo{.kind = missile::Tracker, .interval = 0.45F, .pause = 3.2F, .missile = true};
+        upgradeAt(self, 100, gun(self, claw, salvo).object(),
+                  gun(self, claw, firing(missile::Cruiser, salvo)).object());
     }
 }
 
 void heron(Object& self) {
     engines(self, {0, 0.7F});
-    guideGun(self, {.turret = "enemies/turret_rail"},
-             {.kind = bullet::Lance, .shots = 3, .first = 0.3F, .interval = 0.1F, .pause = 1.2F});
+    const Mount rail{.turret = "enemies/turret_rail"};
+    const Burst lances{.kind = bullet::Lance, .shots = 3, .first = 0.3F, .interval = 0.1F, .pause = 1.2F};
+    const Burst harpoons{.kind = missile::Harpoon, .first = 0.3F, .interval = 0.16F, .pause = 1.2F, .missile = true};
+    upgradeAt(self, 90, guideGun(self, rail, lances).object(), guideGun(self, rail, harpoons).object());
 }
 
 void beetle(Object& self) {
@@ -213,8 +221,10 @@ void hive(Object& self) {
     engines(self, {1.12F, 1.02F}, 1.2F);
     droneBay(self, {.at = {0, -1}}, 8, 1.4F, 1.1F);
     for (const float side : sides) {
-        gun(self, {.at = {1.19F * side, -0.5F}, .angle = 180 + 12 * side},
-            {.kind = bullet::Bubble, .first = 2, .interval = 0.5F, .pause = 3});
+        const Mount bay{.at = {1.19F * side, -0.5F}, .angle = 180 + 12 * side};
+        const Burst bubbles{.kind = bullet::Bubble, .first = 2, .interval = 0.5F, .pause = 3};
+        const Burst drifters{.kind = missile::Drifter, .first = 2, .interval = 1.2F, .pause = 7, .missile = true};
+        upgradeAt(self, 105, gun(self, bay, bubbles).object(), gun(self, bay, drifters).object());
     }
 }
 
@@ -270,15 +280,23 @@ void tank(Object& self) {
 }
 
 void flak(Object& self) {
-    burstTurret(self, {.at = {0, 0.08F}, .turret = "enemies/turret_flak"},
-                {.kind = bullet::Needle, .shots = 3, .first = 1.2F, .interval = 0.09F, .pause = 2.8F});
+    const Mount mount{.at = {0, 0.08F}, .turret = "enemies/turret_flak"};
+    const Burst needles{.kind = bullet::Needle, .shots = 3, .first = 1.2F, .interval = 0.09F, .pause = 2.8F};
+    // Strays are too fast to dodge, so their gun follows the plane slowly enough to be left behind.
+    Object& wild = gun(self, mount, {.kind = bullet::Stray, .first = 1.4F, .interval = 0.12F, .pause = 2.8F}).object();
+    auto& lag = wild.add<Homming_Enemy>();
+    lag.NUM_speed = 0;
+    lag.NUM_homingSpeed = 1;
+    upgradeAt(self, 115, burstTurret(self, mount, needles).object(), wild);
 }
 
 void gunboat(Object& self) {
     turret(self, {.at = {0, -0.51F}, .turret = "enemies/turret_twin"},
            {.kind = bullet::Pellet, .shots = 3, .first = 1, .interval = 0.18F, .pause = 2.6F});
-    turret(self, {.at = {0, 0.7F}, .turret = "enemies/turret_cannon"},
-           {.kind = bullet::Comet, .first = 2.4F, .interval = 0.4F, .pause = 3.2F});
+    const Mount stern{.at = {0, 0.7F}, .turret = "enemies/turret_cannon"};
+    const Burst comets{.kind = bullet::Comet, .first = 2.4F, .interval = 0.4F, .pause = 3.2F};
+    const Burst pods{.kind = missile::Pod, .first = 2.4F, .interval = 0.6F, .pause = 3.6F, .missile = true};
+    upgradeAt(self, 65, turret(self, stern, comets).object(), turret(self, stern, pods).object());
     self.add("Wake", {0, 1, 0})
         .add<Particles>(Emission{.picture = "effects/smoke",
                                  .count = 8,
@@ -301,9 +319,7 @@ void bunker(Object& self) {
 
 void silo(Object& self) {
     const Burst slow{.kind = missile::Booster, .first = 1.2F, .interval = 0.5F, .pause = 2.6F, .missile = true};
-    Burst homing = slow;
-    homing.kind = missile::Hunter;
-    upgradeAt(self, 60, aimedGun(self, {}, slow).object(), gun(self, {}, homing).object());
+    upgradeAt(self, 60, aimedGun(self, {}, slow).object(), gun(self, {}, firing(missile::Hunter, slow)).object());
 }
 
 void crab(Object& self) {
