@@ -4,7 +4,7 @@
 #include "frontend/drop_in.h"
 
 void Energy::loadEnergy() {
-    if (!Prefs::HasKey("energy")) Prefs::SetInt("energy", 100);
+    if (!Prefs::HasKey("energy")) Prefs::SetInt("energy", startingEnergy);
     NUM_energy = Prefs::GetInt("energy");
     TXT_energyTime->setText("");
     showEnergy();
@@ -24,11 +24,10 @@ void Energy::Go_EnergyShop() {
     dropIn(shop);
     shop.child(Title).get<Label>().setText(GM->LocalMng->STR_energy[0]);
 
-    const bool plenty = NUM_energy >= 300;
+    const bool plenty = NUM_energy >= plentyOfEnergy;
     shop.child(PlentyCover).setActive(plenty);
     if (!plenty) {
-        shop.child(GemOffer).child(0).get<Label>().color =
-            GM->NUM_gem >= energyGemPrice ? Color::white : Color::bytes(60, 25, 60);
+        shop.child(GemOffer).child(0).get<Label>().color = gemPriceColor(energyGemPrice);
         if (!Prefs::HasKey("Energy_Ad")) Prefs::SetInt("Energy_Ad", energyAdvertsADay);
         const int advertsLeft = Prefs::GetInt("Energy_Ad");
         shop.child(AdvertsLeft).get<Label>().setText(GM->LocalMng->STR_energy[2] + std::to_string(advertsLeft));

@@ -11,6 +11,9 @@ constexpr int energyCap(int abilityRank) { return abilityRank >= 7 ? 120 : abili
 /// The price of playing: the energy meter, its count-up and the shop that refills it.
 class Energy : public virtual Component {
 public:
+    static constexpr int startingEnergy = 100;
+    /// From here on the shop sells no more.
+    static constexpr int plentyOfEnergy = 300;
     static constexpr int energyGemPrice = 50;
     static constexpr int energyForGems = 100;
     static constexpr int energyForAdvert = 40;

@@ -2,6 +2,7 @@
 
 #include "core/game_mnger.h"
 #include "core/stage/stage_terms.h"
+#include "core/stage/stage_texts.h"
 #include "core/stage_table.h"
 
 int LevelSelect::starsOnRecord() const { return Prefs::GetInt(stages::starsKey(NUM_level, planeStage())); }
@@ -11,9 +12,14 @@ bool LevelSelect::gateOpen() const { return GM->NUM_stars >= stages::starGate(NU
 void LevelSelect::loadStars() {
     savedStar = starsOnRecord();
     if (savedStar <= 0) return;
-    OBJ_clearImg->show();
-    starSlider->setValue(static_cast<float>(savedStar));
+    showStars(savedStar);
     GM->NUM_stars += savedStar;
+}
+
+void LevelSelect::showStars(int stars) {
+    savedStar = stars;
+    OBJ_clearImg->show();
+    starSlider->setValue(static_cast<float>(stars));
 }
 
 void LevelSelect::loadMissionRing() {
@@ -22,7 +28,7 @@ void LevelSelect::loadMissionRing() {
 }
 
 void LevelSelect::SelectLevel() {
-    GM->OBJ_rewardIcon[3]->hide();
+    GM->OBJ_rewardIcon[CollectedCoins]->hide();
     const bool nextToPlay = GM->NUM_lastClearLevel >= NUM_level && starsOnRecord() == 0;
     if (nextToPlay && !gateOpen()) return GM->Go_LockStarPopup(stages::starGate(NUM_level));
 
@@ -35,7 +41,7 @@ void LevelSelect::SelectLevel() {
 
 void LevelSelect::fillCard() const {
     const LocalizingMnger& texts = *GM->LocalMng;
-    std::string title = formatText("{0} {1} ", texts.STR_gameMenu[0], NUM_level);
+    std::string title = formatText("{0} {1} ", texts.STR_gameMenu[GameMenuText::Stage], NUM_level);
     if (planeStage()) title += formatText("<size=160>({0})</size>", texts.STR_playerName[NUM_rewardAirplane - 1]);
     GM->TXT_currentLevel->setText(title);
 

@@ -23,6 +23,7 @@ public:
     void LevelStarCheck() { loadStars(); }
     void LevelStarCheck_Plane() { loadStars(); }
     void loadMissionRing();
+    void showStars(int stars);
     void SelectLevel();
 
     bool planeStage() const { return NUM_planeStage > 0; }

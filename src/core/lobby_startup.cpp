@@ -4,6 +4,7 @@
 
 #include "core/game_mnger.h"
 #include "core/screen_edges.h"
+#include "core/stage_table.h"
 #include "economy/random_box.h"
 #include "economy/shop.h"
 #include "frontend/tutorial.h"
@@ -20,7 +21,7 @@ void swayForever(Object& group, float delay) {
 /// A cloud restore can bring an index that the roster does not have.
 int savedCraftIndex(const char* key) {
     const int index = Prefs::GetInt(key);
-    return index >= 0 && index < std::ssize(GM->OBJ_AllPlayerUI) ? index : 0;
+    return index >= 0 && index < craftCount ? index : 0;
 }
 
 }  // namespace
@@ -38,7 +39,7 @@ void LobbyStartup::Start_Lobby() {
     GM->OBJ_ShopMenu_Gem->child(1).get<ScrollView>().setPosition(1);
 
     GM->StarCheck();
-    GM->TXT_stars->format("{0} ", GM->NUM_stars);
+    GM->showStarTotal();
     GM->NUM_killEnemiesAchieve = Prefs::GetInt("Achieve_KillEnemies");
     GM->social->LbScoreCheck();
     loadEquippedCraft();
@@ -47,14 +48,15 @@ void LobbyStartup::Start_Lobby() {
     GM->loadLanguage();
     get<RandomBox>().Start_RandomBox();
     GM->loadSoundOptions();
-    GM->BgmCount = randomInt(2, 4);
+    GM->BgmCount = randomInt(bgm::Stage1, bgm::Stage3);
     GM->scrollMapToProgress();
     loadOffers();
     Ranking_Crown();
     GM->loadEnergy();
     GM->SupplyPieceCheck();
 
-    if (Prefs::GetInt("11") == 0) {
+    constexpr int lastTutoredStage = 11;
+    if (Prefs::GetInt(stages::starsKey(lastTutoredStage)) == 0) {
         auto& tutorial = GM->OBJ_MainCanvas->get<Tutorial>();
         tutorial.setEnabled(true);
         tutorial.Tutorial_Start();

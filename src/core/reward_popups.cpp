@@ -6,6 +6,8 @@
 #include "economy/random_box.h"
 #include "economy/shop.h"
 #include "hangar/ability_manager.h"
+#include "hangar/player_drone_select.h"
+#include "hangar/player_select.h"
 #include "modes/endless/game_mode_infinity.h"
 #include "modes/raid/raid_mnger.h"
 #include "services/admob_ad_manager.h"
@@ -25,7 +27,7 @@ Object& RewardPopups::showReward(RewardKind kind, std::string amount, float x) {
     (kind == RewardKind::Medals ? GM->AS_ShieldOff : GM->AS_Unlock)->play();
     Object& tile = OBJ_ShopRewardResult->show().child(kind).show();
     tile.setLocalPosition({x, 0, 0});
-    tile.child(0).get<Label>().setText(std::move(amount));
+    tile.child(RewardTilePart::Amount).get<Label>().setText(std::move(amount));
     return tile;
 }
 
@@ -69,21 +71,22 @@ void RewardPopups::addKeys(int total, const char* savedAs, const Label& counter)
 
 void RewardPopups::Get_PlanePiece(int planeNum, int piece) {
     Object& tile = showReward(RewardKind::PlanePieces, std::to_string(piece));
-    tile.child(1).get<Image>().picture = GM->IMG_AirplanePiece.at(planeNum);
-    Prefs::SetInt(formatText("playerPiece{0}", planeNum + 1), GM->NUM_AirplanePiece.at(planeNum) += piece);
+    tile.child(RewardTilePart::Detail).get<Image>().picture = GM->IMG_AirplanePiece.at(planeNum);
+    GM->planeEntry(planeNum).addPieces(piece);
 }
 
 void RewardPopups::Get_DronePiece(int droneNum, int piece) {
     Object& tile = showReward(RewardKind::DronePieces, std::to_string(piece));
-    tile.child(1).get<Image>().picture = GM->IMG_DronePiece.at(droneNum);
-    Prefs::SetInt(formatText("dronePiece{0}", droneNum + 1), GM->NUM_DronePiece.at(droneNum) += piece);
+    tile.child(RewardTilePart::Detail).get<Image>().picture = GM->IMG_DronePiece.at(droneNum);
+    GM->droneEntry(droneNum).addPieces(piece);
 }
 
 void RewardPopups::Get_CustomPackagePopup(int addGems, int addPiece, int Num_Piece, int Plane) {
     showReward(RewardKind::Gems, std::to_string(addGems), -pairOffset);
     Object& tile = showReward(Plane != 0 ? RewardKind::PlanePieces : RewardKind::DronePieces, std::to_string(addPiece),
                               pairOffset);
-    tile.child(1).get<Image>().picture = (Plane != 0 ? GM->IMG_AirplanePiece : GM->IMG_DronePiece).at(Num_Piece);
+    tile.child(RewardTilePart::Detail).get<Image>().picture =
+        (Plane != 0 ? GM->IMG_AirplanePiece : GM->IMG_DronePiece).at(Num_Piece);
     GM->GemEarnedCounting(addGems);
 }
 
@@ -116,7 +119,7 @@ void RewardPopups::Get_StonePackPopup(int addStone, int addCoins) {
 }
 
 void RewardPopups::addStones(int amount, float x) {
-    showReward(RewardKind::Stones, std::to_string(amount), x).child(1).hide();
+    showReward(RewardKind::Stones, std::to_string(amount), x).child(RewardTilePart::Detail).hide();
     get<QuestManager>().TXT_stone->setNumber(Prefs::addInt("stone", amount));
     get<AbilityManager>().Check_AbilityAllBtn();
 }

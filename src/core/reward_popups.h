@@ -2,8 +2,7 @@
 
 #include "engine/engine.h"
 
-/// The children of OBJ_ShopRewardResult after its frame. Child 0 of each is its amount. Child 1 is the picture of
-/// the two kinds of pieces, and a second line of text under the stones.
+/// The children of OBJ_ShopRewardResult after its frame.
 enum class RewardKind {
     Gems = 1,
     Coins,
@@ -18,6 +17,10 @@ enum class RewardKind {
     Stones,
     PremiumDays
 };
+
+/// The children of a reward's tile. The detail is the picture of the two kinds of pieces, and a remark under the
+/// stones.
+enum class RewardTilePart { Amount, Detail };
 
 /// The one pop-up through which every reward is shown and credited. It holds the back lock until its button closes it.
 class RewardPopups : public virtual Component {

@@ -34,9 +34,15 @@ void StageMap::StarCheck() {
         GM->NUM_lastClearLevel = stage.NUM_level;
         if (stage.savedStar == 0) break;
     }
-    OBJ_selectLevelImg->setPosition(OBJ_LevelSelectBtn[GM->NUM_lastClearLevel - 1]->position());
+    markNextStage();
     for (const auto& button : OBJ_LevelSelectBtn_Plane) button->get<LevelSelect>().LevelStarCheck_Plane();
 }
+
+void StageMap::markNextStage() const {
+    OBJ_selectLevelImg->setPosition(OBJ_LevelSelectBtn[GM->NUM_lastClearLevel - 1]->position());
+}
+
+void StageMap::showStarTotal() const { TXT_stars->format("{0} ", GM->NUM_stars); }
 
 void StageMap::Mission_AllClearCheck() {
     for (int i = 0; i < GM->NUM_lastClearLevel; ++i) OBJ_LevelSelectBtn[i]->get<LevelSelect>().loadMissionRing();
@@ -66,11 +72,11 @@ void StageMap::Go_MapSelect() {
 void StageMap::reportLevelUps() {
     if (std::exchange(GM->OK_upgradePlane, false)) {
         const int plane = GM->NUM_tempUiPlayer;
-        GM->social->Event_PlaneLevelUp(plane, GM->OBJ_PlayerSelectUI[plane]->get<PlayerSelect>().NUM_playerLevel);
+        GM->social->Event_PlaneLevelUp(plane, GM->planeEntry(plane).NUM_playerLevel);
     }
     if (std::exchange(GM->OK_upgradeDrone, false)) {
         const int drone = GM->NUM_tempUiDrone;
-        GM->social->Event_DroneLevelUp(drone, GM->OBJ_DroneSelectUI[drone]->get<PlayerDroneSelect>().NUM_droneLevel);
+        GM->social->Event_DroneLevelUp(drone, GM->droneEntry(drone).NUM_droneLevel);
     }
 }
 

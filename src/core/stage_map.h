@@ -21,6 +21,8 @@ public:
     void StarCheck();
     void Mission_AllClearCheck();
     void scrollMapToProgress();
+    void markNextStage() const;
+    void showStarTotal() const;
 
     /// Opens the card of NUM_currentLevel.
     void Go_MapSelect();

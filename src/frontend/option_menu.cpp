@@ -110,6 +110,7 @@ void OptionMenu::SetVibrate() {
 }
 
 void OptionMenu::showVibrationLevel() {
+    if (NUM_vibrate < 0 || NUM_vibrate > 2) return;
     OBJ_vibrateOn->setActive(NUM_vibrate != 0);
     OBJ_vibrateOn->child(0).setActive(NUM_vibrate != 2);
     OBJ_vibrateOn->child(1).setActive(NUM_vibrate == 2);

@@ -27,9 +27,7 @@ int rankingScore(int kind) {
 }
 
 void showLobbyBeneathRanking(bool on) {
-    GM->OBJ_LobbyMenu->setActive(on);
-    GM->OBJ_PlayerGroup->setActive(on);
-    GM->OBJ_DroneAllGroupUI->setActive(on);
+    GM->showLobby(on);
     GM->OBJ_IconBtn[IconBtn::Back]->setActive(!on);
     GM->OBJ_IconBarMenu->setActive(on);
 }

@@ -43,8 +43,9 @@ public:
 
     void SfxPlay(int Num_clip, float Num_vol);
     void BgmPlay(int bgm, float Vol, float timer) { start<&SoundPlayback::SoundVolumeCtrl>(bgm, Vol, timer); }
-    /// Changes back to the lobby's music.
-    void BgmDealy() { BgmPlay(bgm::Lobby, 0.6F, 5); }
+    void playLobbyMusic() { BgmPlay(bgm::Lobby, 0.6F, 5); }
+    /// Called a second after a run has ended.
+    void BgmDealy() { playLobbyMusic(); }
 
     /// Fades the music out in `timer` steps, switches it, and fades it in to `Vol` by steps of the same size. From
     /// silence, or with a timer of 0, it switches at once.

@@ -14,12 +14,6 @@ std::string rankKey(int line) { return formatText("AbilityRank{}", line + 1); }
 
 int savedRank(int line) { return std::max(Prefs::GetInt(rankKey(line)), 0); }
 
-void raiseEnergyCap(int supportRank) {
-    if (supportRank != 3 && supportRank != 7) return;
-    GM->NUM_energyMax = supportRank == 3 ? 110 : 120;
-    GM->TXT_energy->format("{}/{}", GM->NUM_energy, GM->NUM_energyMax);
-}
-
 }  // namespace
 
 Object& AbilityManager::buttonPart(int line, int level, AbilityButtonPart part) const {
@@ -116,7 +110,10 @@ void AbilityManager::Get_Ability() {
     Check_NeedCoin(level);
     get<QuestManager>().TXT_stone->setNumber(Prefs::addInt("stone", -NUM_needStone));
     Prefs::SetInt(rankKey(line), level + 1);
-    if (line == supportLine) raiseEnergyCap(level + 1);
+    if (line == supportLine) {
+        GM->NUM_energyMax = energyCap(level + 1);
+        GM->showEnergy();
+    }
     GM->CoinSpend(NUM_needCoins);
 
     Check_AbilityAllBtn();

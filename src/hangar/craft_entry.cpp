@@ -37,6 +37,11 @@ void CraftEntry::savePieces() const {
     refreshButton();
 }
 
+void CraftEntry::addPieces(int count) const {
+    fleet().pieces[index] += count;
+    savePieces();
+}
+
 void CraftEntry::saveLevel() const { Prefs::SetInt(key("Level"), level); }
 
 void CraftEntry::choose() {

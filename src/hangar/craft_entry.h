@@ -55,6 +55,7 @@ public:
     void equip();
     /// Makes it owned, with no ceremony.
     void grant();
+    void addPieces(int count) const;
     void raiseLevel();
     /// Takes the next step of the grade ladder and uses up its pieces.
     void evolve();

@@ -24,10 +24,10 @@ std::optional<GradeStep> planeGradeStep(int grade, bool halfStep) {
 
 GradeStep droneGradeStep(int grade) {
     constexpr int pieces[finalGrade] = {40, 70, 110, 150, 200, 300};
-    constexpr int gemsPerGrade = 150;
+    constexpr int NUM_upgradeBaseGem = 150;
     return {.maxLevel = 20 * grade + 20,
             .pieces = grade >= 0 && grade < finalGrade ? pieces[grade] : 400,
-            .gems = grade == 0 ? 50 : grade * gemsPerGrade};
+            .gems = grade == 0 ? 50 : grade * NUM_upgradeBaseGem};
 }
 
 int planeLevelPrice(int level) {
@@ -38,8 +38,8 @@ int planeLevelPrice(int level) {
 }
 
 int droneLevelPrice(int level) {
-    constexpr int coinsPerLevel = 80;
-    return level * coinsPerLevel + 100;
+    constexpr int NUM_upgradeBaseCoin = 80;
+    return level * NUM_upgradeBaseCoin + 100;
 }
 
 std::string gradeLetters(int grade, bool halfStep) {

@@ -1,7 +1,6 @@
 #include "hangar/craft_upgrade.h"
 
 #include "core/game_mnger.h"
-#include "daily/daily_mission.h"
 #include "daily/quest_manager.h"
 #include "frontend/vibration.h"
 #include "hangar/hangar_texts.h"
@@ -31,7 +30,7 @@ void CraftUpgrade::buy(CraftEntry& craft) {
     GM->get<QuestManager>().Check_QuestAlarm();
 }
 
-void CraftUpgrade::levelUp(CraftEntry& craft, int& missionCount, const char* missionKey) {
+void CraftUpgrade::levelUp(CraftEntry& craft, Mission countsTowards) {
     const Fleet kind = craft.fleet();
     if (kind.levels[0] >= firstPaidLevel) {
         if (craft.levelPrice < planeLevelPrice(0)) return;  // not priced yet
@@ -41,8 +40,7 @@ void CraftUpgrade::levelUp(CraftEntry& craft, int& missionCount, const char* mis
     GM->AS_respwan->play();
     kind.card.levelUpEffect->reshow();
     craft.raiseLevel();
-    Prefs::SetInt(missionKey, ++missionCount);
-    GM->DM->MissionCheck();
+    GM->countMission(countsTowards, 1);
     Vibration::CreateOneShot(10, 50);
 }
 
@@ -78,9 +76,7 @@ bool CraftUpgrade::evolve(CraftEntry& craft) {
 
 void PlayerUpgrade::BuyPlayer() { buy(GM->planeEntry(GM->NUM_tempUiPlayer)); }
 
-void PlayerUpgrade::Upgrade_Player() {
-    levelUp(GM->planeEntry(GM->NUM_tempUiPlayer), GM->NUM_MissionUpgrade, "Mission_Upgrade");
-}
+void PlayerUpgrade::Upgrade_Player() { levelUp(GM->planeEntry(GM->NUM_tempUiPlayer), Mission::Upgrade); }
 
 bool PlayerUpgrade::Evolve_Player() {
     try {
@@ -93,8 +89,6 @@ bool PlayerUpgrade::Evolve_Player() {
 
 void PlayerDroneUpgrade::BuyDrone() { buy(GM->droneEntry(GM->NUM_tempUiDrone)); }
 
-void PlayerDroneUpgrade::Upgrade_Drone() {
-    levelUp(GM->droneEntry(GM->NUM_tempUiDrone), GM->NUM_MissionUpgradeDrone, "Mission_UpgradeDrone");
-}
+void PlayerDroneUpgrade::Upgrade_Drone() { levelUp(GM->droneEntry(GM->NUM_tempUiDrone), Mission::UpgradeDrone); }
 
 bool PlayerDroneUpgrade::Evolve_Drone() { return evolve(GM->droneEntry(GM->NUM_tempUiDrone)); }

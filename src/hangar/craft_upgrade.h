@@ -1,13 +1,13 @@
 #pragma once
 
+#include "daily/mission_counters.h"
 #include "hangar/craft_entry.h"
 
 /// Buying, levelling and evolving, as they are for both kinds of craft. A shortage changes nothing and says so.
 class CraftUpgrade : public Component {
 protected:
     static void buy(CraftEntry& craft);
-    /// Counts the level-up towards a daily mission, saved under `missionKey`.
-    static void levelUp(CraftEntry& craft, int& missionCount, const char* missionKey);
+    static void levelUp(CraftEntry& craft, Mission countsTowards);
     /// Whether the craft did evolve.
     static bool evolve(CraftEntry& craft);
 };

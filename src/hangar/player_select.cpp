@@ -1,6 +1,8 @@
 #include "hangar/player_select.h"
 
 #include "core/game_mnger.h"
+#include "core/stage/stage_texts.h"
+#include "core/stage_table.h"
 #include "hangar/hangar_texts.h"
 #include "services/social_mnger.h"
 
@@ -20,8 +22,10 @@ Fleet PlayerSelect::fleet() const {
 
 void PlayerSelect::PlayerSelectStart() {
     load();
-    if (index == GM->NUM_currentPlayer) GM->TXT_playerLevelLobby->setText(levelText());
+    if (index == GM->NUM_currentPlayer) showLevelInLobby();
 }
+
+void PlayerSelect::showLevelInLobby() const { GM->TXT_playerLevelLobby->setText(levelText()); }
 
 void PlayerSelect::loadExtras() {
     if (Prefs::HasKey(key("GradePlus"))) NUM_playerGradePlus = Prefs::GetInt(key("GradePlus"));
@@ -56,13 +60,12 @@ void PlayerSelect::climb() {
 
 int PlayerSelect::nextLevelPrice() const { return Roster::Get_UpgradeCoin(level); }
 
-bool PlayerSelect::earned() const { return Prefs::GetInt(std::to_string(NUM_unlockStage)) > NUM_unlockDifficult; }
+bool PlayerSelect::earned() const { return Prefs::GetInt(stages::starsKey(NUM_unlockStage)) > NUM_unlockDifficult; }
 
 std::string PlayerSelect::unlockCondition() const {
-    constexpr int firstDifficultyName = 4;
     const LocalizingMnger& texts = *GM->LocalMng;
     return formatText("{}{}(<color=#FF00C9>{}</color>) {}", texts.STR_upgrade[UpgradeText::BeforeStage],
-                      NUM_unlockStage, texts.STR_gameMenu[firstDifficultyName + NUM_unlockDifficult],
+                      NUM_unlockStage, texts.STR_gameMenu[GameMenuText::FirstDifficulty + NUM_unlockDifficult],
                       texts.STR_upgrade[UpgradeText::AfterStage]);
 }
 

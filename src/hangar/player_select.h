@@ -20,6 +20,7 @@ public:
     int NUM_unlockDifficult = 2;
 
     void PlayerSelectStart();
+    void showLevelInLobby() const;
     void PlayerChoice() { choose(); }
     void PlayerText() { fillCard(); }
     void PlayerGradeSet() const { refreshButton(); }

@@ -1,4 +1,5 @@
 #include "core/game_mnger.h"
+#include "core/stage_table.h"
 #include "services/handlers.h"
 #include "services/social_mnger.h"
 
@@ -23,7 +24,7 @@ void SocialMnger::SetAchievement(const std::string& Achieve_Id) {
 void SocialMnger::CheckAchievement() {
     constexpr int lastStageReportedAgain = 120;
     for (int stage = 10; stage <= lastStageReportedAgain; stage += 10) {
-        if (Prefs::GetInt(std::to_string(stage)) > 0) SetAchievement(GameServiceIds::stageClears[stage / 10 - 1]);
+        if (Prefs::GetInt(stages::starsKey(stage)) > 0) SetAchievement(GameServiceIds::stageClears[stage / 10 - 1]);
     }
     if (GM->NUM_lastClearLevel > 0) SetAchievement_Tutorial();
     SetAchievement_plane();

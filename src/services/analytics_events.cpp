@@ -1,4 +1,5 @@
 #include "core/game_mnger.h"
+#include "core/stage/stage_terms.h"
 #include "economy/random_box.h"
 #include "modes/challenges/challenge_mode.h"
 #include "modes/missions/game_mode.h"
@@ -31,7 +32,7 @@ bool playingCampaign() {
 
 std::string levelName() {
     const int difficulty = GM->NUM_currentDifficulty;
-    const char* prefix = difficulty == 1 ? "Stage(normal)_" : difficulty == 2 ? "Stage(hard)_" : "Stage_";
+    const char* prefix = difficulty == Normal ? "Stage(normal)_" : difficulty == Hard ? "Stage(hard)_" : "Stage_";
     return numbered(prefix, GM->NUM_currentLevel);
 }
 

@@ -1,12 +1,13 @@
 #include "services/app_open_ad_manager.h"
 
 #include "core/encrypted_player_prefs.h"
+#include "core/stage_table.h"
 #include "services/handlers.h"
 
 void AppOpenAdManager::SetupAppOpenAd() {
     Prefs::installKeys();
     const bool wanted = platform::device().applicationId() == platform::settings::freeAppId &&
-                        Prefs::GetInt("FirstBuyReward") == 0 && Prefs::GetInt("1") >= 1;
+                        Prefs::GetInt("FirstBuyReward") == 0 && Prefs::GetInt(stages::starsKey(1)) >= 1;
     check_RemoveAd = wanted ? 0 : 1;
     if (!wanted) return;
     platform::primaryAds().initialize({});

@@ -1,7 +1,9 @@
 #include "services/cloud_document.h"
 
 #include "core/encrypted_player_prefs.h"
+#include "core/stage_table.h"
 #include "engine/base/text.h"
+#include "hangar/grade_skills.h"
 #include "services/cloud_fields.h"
 
 #include <fmt/format.h>
@@ -18,7 +20,7 @@ using Value = Values::value_type;
 int startingGrade(std::string_view key) {
     if (!key.starts_with("playerGrade") && !key.starts_with("droneGrade")) return 0;
     const auto craft = engine::parseInt(key.substr(key.find("Grade") + 5));
-    return craft ? (*craft - 1) / 2 : 0;
+    return craft ? startGrade(*craft - 1) : 0;
 }
 
 std::string textOf(const Field& field, engine::DateTime moment) {
@@ -86,7 +88,7 @@ void restore(const Values& values) {
         std::visit([&](const auto& value) { saveValue(fields().at(position).key, value); }, values[position]);
     }
     // The special missions open with stage 20; before that they have no results.
-    if (Prefs::GetInt("20") != 0) return;
+    if (Prefs::GetInt(stages::starsKey(20)) != 0) return;
     for (int mission = 1; mission <= 4; ++mission) Prefs::DeleteKey(fmt::format("sMissionResult_{}", mission));
 }
 

@@ -113,7 +113,7 @@ void LeaderboardManager::DisplayLeaderboard_My() {
 }
 
 /// Loads the scores, then the names that go with them.
-void LeaderboardManager::loadEntries(platform::LeaderboardStart from, int rows,
+void LeaderboardManager::loadEntries(platform::LeaderboardStart leaderboardStart, int rows,
                                      std::function<void(const Entries&)> then) {
     const auto addNames = [this, then](const std::vector<platform::Score>& scores) {
         if (scores.empty()) return then({});
@@ -131,7 +131,7 @@ void LeaderboardManager::loadEntries(platform::LeaderboardStart from, int rows,
                 then(entries);
             }));
     };
-    platform::gameServices().loadScores(leaderboardID, from, rows, whileAlive(*this, addNames));
+    platform::gameServices().loadScores(leaderboardID, leaderboardStart, rows, whileAlive(*this, addNames));
 }
 
 void LeaderboardManager::showTopRow(int row, bool on) const {

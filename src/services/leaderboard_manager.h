@@ -58,7 +58,7 @@ private:
 
     void onCreate() override { SetLeaderboardIds(); }
     void signIn(std::function<void(bool)> then);
-    void loadEntries(platform::LeaderboardStart from, int rows, std::function<void(const Entries&)> then);
+    void loadEntries(platform::LeaderboardStart leaderboardStart, int rows, std::function<void(const Entries&)> then);
     void showTopList(const Entries& entries);
     void showOwnList(const Entries& entries, const std::string& ownName);
     void showTopRow(int row, bool on) const;

@@ -15,7 +15,7 @@ void ServicePanels::Close_ConnectErrorMenu() {
 }
 
 void ServicePanels::Close_LoginPopup() {
-    GM->BgmPlay(bgm::Lobby, 0.6F, 5);
+    GM->playLobbyMusic();
     GM->OK_backLock = false;
     OBJ_LoginMenu->hide();
     OBJ_LoadingMenu->hide();

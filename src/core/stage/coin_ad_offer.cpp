@@ -26,5 +26,5 @@ void CoinAdOffer::Go_CoinAdPopup() {
     OBJ_CoinAdFreeBtn->setActive(Prefs::GetInt("Tuto_AdCoin") == 0);
     GM->AS_click->play();
     GM->OK_coinAdPopup = true;
-    dropIn(*OBJ_CoinAdPopup);
+    dropIn(*OBJ_CoinAdPopup, 70, -80);
 }

@@ -5,6 +5,7 @@
 #include "core/stage/stage_texts.h"
 #include "daily/quest_manager.h"
 #include "frontend/texts/localizing_mnger.h"
+#include "hangar/hangar_texts.h"
 #include "player/player.h"
 #include "services/social_mnger.h"
 
@@ -58,7 +59,7 @@ void ContinueOffer::openOffer() {
 
     Object& hint = OBJ_ContinueMenu->child(ContinueChild::Hint);
     hint.setActive(GM->NUM_lastClearLevel <= 5 && GM->NUM_currentDifficulty == Easy);
-    hint.child(0).child(0).get<Label>().setText(GM->LocalMng->STR_upgrade[HangarWord::ContinueHint]);
+    hint.child(0).child(0).get<Label>().setText(GM->LocalMng->STR_upgrade[UpgradeText::Free]);
 
     Button& advert = offerButton(ContinueChild::AdvertButton);
     advert.object().setActive(first);
@@ -104,7 +105,7 @@ void ContinueOffer::Continue() {
         returning->show().setPosition(returnPoint);
     }
     setTimeScale(1);
-    Object& respawn = *GM->Eff_playerExplosion[4];
+    Object& respawn = *GM->Eff_playerExplosion[RevivalBurst];
     respawn.setPosition(returnPoint);
     respawn.reshow();
     GM->OBJ_GamePlayCanvas->show();

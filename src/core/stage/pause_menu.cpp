@@ -14,8 +14,8 @@ void PauseMenu::Go_PauseMenu() {
     GM->OBJ_GamePlayCanvas->hide();
     OBJ_PauseMenu->show();
     OBJ_replayBtn->setActive(GM->isStageRun());
-    dropIn(*GM->OBJ_OptionMenu).unscaled();
-    if (GM->NUM_lastClearLevel > 5) get<AdmobAdManager>().ShowBanner();
+    dropIn(*GM->OBJ_OptionMenu, 70, -80).unscaled();
+    GM->showBannerUnderPopup();
 }
 
 void PauseMenu::Close_PauseMenu() {

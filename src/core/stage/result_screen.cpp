@@ -8,6 +8,8 @@
 #include "economy/growth_pack.h"
 #include "frontend/texts/localizing_mnger.h"
 #include "frontend/tutorial.h"
+#include "hangar/player_drone_select.h"
+#include "hangar/player_select.h"
 #include "modes/challenges/challenge_mode.h"
 #include "services/social_mnger.h"
 
@@ -73,37 +75,40 @@ Routine ResultScreen::playDefeat() {
 }
 
 Routine ResultScreen::playVictory() {
-    GM->BgmPlay(bgm::Lobby, 0.6F, 5);
+    GM->playLobbyMusic();
     GM->AS_respwan->play();
-    const int savedStar = Prefs::GetInt(stages::starsKey(GM->NUM_currentLevel, GM->NUM_currentLevel_Plane != 0));
+    const int savedStar = currentStageButton().starsOnRecord();
+    GM->OK_firstClear = savedStar <= GM->NUM_currentDifficulty;
     GM->StageClearSave();
+    // With the star saved this clear cannot be the first again, so its rewards are owed from now on.
+    winnings = {};
+    const auto rewards = GM->pendingCredits.owe([this] { payRewards(); });
+
     Object& stars = OBJ_ResultMenu->child(ResultChild::Stars).show();
     for (int star = 0; star < stars.childCount(); ++star) {
         stars.child(star).setActive(star < std::max(savedStar, GM->NUM_currentDifficulty + 1));
     }
     co_await seconds(0.5F);
 
-    BonusMissions::Winnings winnings;
     co_await GM->judgeMissions(winnings);
     co_await seconds(0.3F);
-    GM->OK_firstClear = savedStar <= GM->NUM_currentDifficulty;
-    payRewards(winnings);
+    GM->pendingCredits.settle(rewards);
     co_await revealRewards();
-    if (GM->OK_firstClear && GM->NUM_currentLevel == 30) openRaidEntry();
+    if (GM->OK_firstClear && GM->NUM_currentLevel == ModeGate::Raid) openRaidEntry();
 
     if (GM->NUM_lastClearLevel >= 5) {
         co_await seconds(0.5F);
         GM->Go_CoinAdPopup();
     }
     if (GM->OK_firstClear) addStar(savedStar + 1);
-    GM->TXT_stars->format("{0} ", GM->NUM_stars);
+    GM->showStarTotal();
     GM->social->Event_StageComplete();
     GM->DailyMissionResultCheck();
     GM->addLifetimeKills();
     co_await seconds(GM->OK_coinAdPopup ? 1.5F : 0.5F);
 }
 
-void ResultScreen::payRewards(BonusMissions::Winnings winnings) {
+void ResultScreen::payRewards() {
     GM->CoinEarnedCounting((GM->OK_firstClear ? GM->NUM_rewardCoin : 0) + GM->NUM_earnedCoins + winnings.coins);
     switch (GM->NUM_currentDifficulty) {
         case Easy:
@@ -112,15 +117,11 @@ void ResultScreen::payRewards(BonusMissions::Winnings winnings) {
             } else if (winnings.allClear > 0) {
                 Prefs::SetInt("SupplyKey_Drone", ++GM->NUM_keyDrone);
             }
-            if (!GM->OK_firstClear) break;
-            GM->NUM_AirplanePiece[GM->NUM_rewardAirplane - 1] =
-                Prefs::addInt(formatText("playerPiece{0}", GM->NUM_rewardAirplane), GM->NUM_rewardAirplanePiece);
+            if (GM->OK_firstClear) GM->planeEntry(GM->NUM_rewardAirplane - 1).addPieces(GM->NUM_rewardAirplanePiece);
             break;
         case Normal:
             if (winnings.allClear > 0) GM->MedalEarned(winnings.allClear);
-            if (!GM->OK_firstClear) break;
-            GM->NUM_DronePiece[GM->NUM_rewardDrone - 1] =
-                Prefs::addInt(formatText("dronePiece{0}", GM->NUM_rewardDrone), GM->NUM_rewardDronePiece);
+            if (GM->OK_firstClear) GM->droneEntry(GM->NUM_rewardDrone - 1).addPieces(GM->NUM_rewardDronePiece);
             break;
         default:
             if (const int gems = (GM->OK_firstClear ? GM->NUM_rewardGem : 0) + winnings.allClear)
@@ -142,22 +143,19 @@ Routine ResultScreen::revealRewards() {
 void ResultScreen::openRaidEntry() {
     constexpr Color open = Color::bytes(212, 0, 254);
     const Object& entry = GM->OBJ_raidIcon->child(0);
-    entry.child(0).show();
-    entry.child(2).get<Image>().color = open;
+    entry.child(RaidIconPart::OpenMark).show();
+    entry.child(RaidIconPart::Plate).get<Image>().color = open;
     GM->LocalMng->TXT_raid[3]->color = open;
 }
 
 void ResultScreen::addStar(int stars) {
     const int level = GM->NUM_currentLevel;
     ++GM->NUM_stars;
-    LevelSelect& button = currentStageButton();
-    button.OBJ_clearImg->show();
-    button.savedStar = stars;
-    button.starSlider->setValue(stars);
+    currentStageButton().showStars(stars);
 
     if (GM->NUM_currentLevel_Plane == 0) {
         if (level == GM->NUM_lastClearLevel) GM->NUM_lastClearLevel = std::min(level + 1, stages::count);
-        GM->OBJ_selectLevelImg->setPosition(GM->OBJ_LevelSelectBtn[GM->NUM_lastClearLevel - 1]->position());
+        GM->markNextStage();
     }
     if (auto& pack = get<GrowthPack>();
         GM->NUM_currentDifficulty == Easy && std::ranges::count(pack.RewardLevel, level)) {

@@ -23,9 +23,11 @@ private:
     void openResult(bool won);
     Routine playDefeat();
     Routine playVictory();
-    void payRewards(BonusMissions::Winnings winnings);
+    void payRewards();
     Routine revealRewards();
     void openRaidEntry();
     void addStar(int stars);
     void startNextGuide();
+
+    BonusMissions::Winnings winnings;
 };

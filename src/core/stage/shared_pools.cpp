@@ -51,7 +51,7 @@ void SharedPools::CoinsDestroy() {
 }
 
 void SharedPools::EffectDestroy() {
-    GM->Eff_playerExplosion[0]->hide();
+    GM->Eff_playerExplosion[DeathBlast]->hide();
     recall(pooled_bulletHitEff);
     recall(pooled_missileHitEff);
     for (const auto& pool : pooledExplosion) recall(pool);

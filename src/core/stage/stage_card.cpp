@@ -5,6 +5,7 @@
 #include "core/stage/stage_terms.h"
 #include "core/stage/stage_texts.h"
 #include "frontend/texts/localizing_mnger.h"
+#include "hangar/hangar_texts.h"
 #include "hangar/player_select.h"
 
 void StageCard::SelectDifficulty_Easy() { selectDifficulty(Easy); }
@@ -76,7 +77,7 @@ void StageCard::showAllClearReward() {
         const bool planeKey = allClearKeyIsForPlanes(GM->NUM_currentLevel);
         icon = planeKey ? AllClearIcon::PlaneKey : AllClearIcon::DroneKey;
         reward.format("<size=90>{0}</size>\nX1",
-                      GM->LocalMng->STR_upgrade[planeKey ? HangarWord::Plane : HangarWord::Drone]);
+                      GM->LocalMng->STR_upgrade[planeKey ? UpgradeText::Plane : UpgradeText::Drone]);
     }
     for (const auto& child : reward.object().children()) child->hide();
     reward.object().child(icon).show();
@@ -98,7 +99,7 @@ bool StageCard::showLocks(int stars) {
     OBJ_SelectMenu->child(SelectMenuChild::WrongPlane).setActive(asksForPlane);
     OBJ_SelectMenu->child(SelectMenuChild::PlayPanel).setActive(!asksForPlane);
     if (asksForPlane) {
-        TXT_wrongPlane->setText(texts.STR_upgrade[HangarWord::WrongPlane]);
+        TXT_wrongPlane->setText(texts.STR_upgrade[UpgradeText::Required]);
         IMG_wrongPlane->picture = GM->IMG_AirplanePiece[GM->NUM_rewardAirplane - 1];
     }
     return !tooHard && !tooFar && !otherPlane;
@@ -112,9 +113,9 @@ bool StageCard::showRecommendation() {
         fallsShort |= level < recommended;
         return level < recommended ? formatText("<color=red>{0}</color>", text) : text;
     };
-    const std::string plane = part(HangarWord::Plane, GM->NUM_PlayerLevel[GM->NUM_currentPlayer],
+    const std::string plane = part(UpgradeText::Plane, GM->NUM_PlayerLevel[GM->NUM_currentPlayer],
                                    recommendedPlaneLevel(GM->NUM_currentLevel, GM->NUM_currentDifficulty));
-    const std::string drone = part(HangarWord::Drone, GM->NUM_DroneLevel[GM->NUM_currentDrone], Check_BaseLevel());
+    const std::string drone = part(UpgradeText::Drone, GM->NUM_DroneLevel[GM->NUM_currentDrone], Check_BaseLevel());
     if (!fallsShort) return false;
 
     Label& title = *texts.TXT_gameMenu[GameMenuLabel::Warning];

@@ -7,6 +7,7 @@
 #include "daily/quest_manager.h"
 #include "economy/random_box.h"
 #include "frontend/texts/localizing_mnger.h"
+#include "hangar/hangar_texts.h"
 #include "modes/missions/game_mode.h"
 #include "player/airplane_moving.h"
 #include "player/player.h"
@@ -79,7 +80,7 @@ std::string StageStart::runTitle() const {
     const LocalizingMnger& texts = *GM->LocalMng;
     const std::string& stage = texts.STR_gameMenu[GameMenuText::Stage];
     const int level = GM->NUM_currentLevel;
-    if (GM->OK_testPlay) return texts.STR_upgrade[HangarWord::TestFlight];
+    if (GM->OK_testPlay) return texts.STR_upgrade[UpgradeText::TestFlight];
     if (GM->OK_raid) return texts.STR_raid[5];
     if (GM->NUM_gameMode != 0) return texts.STR_sMissionName[GM->NUM_gameMode - 1];
     if (GM->OK_weeklyBoss) return formatText("{0}<size=130>\n{1}{2}</size>", texts.STR_weeklyBoss[0], stage, level);

@@ -1,5 +1,6 @@
 #include "frontend/navigation/lobby_navigation.h"
 
+#include "core/encrypted_player_prefs.h"
 #include "core/game_mnger.h"
 #include "daily/daily_mission.h"
 #include "daily/daily_reward.h"
@@ -100,7 +101,9 @@ void LobbyNavigation::Go_Ability() {
 void LobbyNavigation::openQuestPage(Object& page, Object& otherPage) {
     showLobby(false);
     otherPage.hide();
-    get<QuestManager>().TXT_stone->object().setParent(page.show());
+    Label& stones = *get<QuestManager>().TXT_stone;
+    stones.object().setParent(page.show());
+    stones.setNumber(Prefs::GetInt("stone"));
 }
 
 void LobbyNavigation::Back_PlayerUpgrade() {
@@ -119,9 +122,7 @@ void LobbyNavigation::leaveHangar() {
     GM->OBJ_Alarm[Alarm::HangarTabHolder]->show();
     GM->OBJ_PlayerUpgradeEff->hide();
     GM->OBJ_droneUpgradeEff->hide();
-    const auto& plane = GM->OBJ_PlayerSelectUI[GM->NUM_currentPlayer]->get<PlayerSelect>();
-    TXT_playerLevelLobby->format("LV. {0} / <color=orange>{1}</color>", plane.NUM_playerLevel,
-                                 plane.NUM_playerMaxLevel);
+    GM->planeEntry(GM->NUM_currentPlayer).showLevelInLobby();
 }
 
 void LobbyNavigation::showLobby(bool shown) {

@@ -3,6 +3,7 @@
 #include "core/game_mnger.h"
 #include "core/level_select.h"
 #include "frontend/drop_in.h"
+#include "hangar/hangar_texts.h"
 
 void LockPopups::openLockPopup(Object& popup, bool closesItself) {
     GM->AS_cancel->play();
@@ -20,7 +21,8 @@ void LockPopups::showLockMessage(const std::string& title, const std::string& me
 
 void LockPopups::Go_LockMessagePopup(int levle) {
     const LocalizingMnger& texts = *GM->LocalMng;
-    showLockMessage(levle == 4 ? texts.STR_upgrade[11] : texts.SRT_etc[0], texts.stageToClear(levle));
+    showLockMessage(levle == 4 ? texts.STR_upgrade[UpgradeText::MaxLevel] : texts.SRT_etc[0],
+                    texts.stageToClear(levle));
 }
 
 void LockPopups::LockMessage_GrowthPack() {

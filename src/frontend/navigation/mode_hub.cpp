@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/game_mnger.h"
+#include "core/stage_table.h"
 #include "daily/daily_reward.h"
 #include "daily/star_reward.h"
 #include "hangar/player_select.h"
@@ -76,9 +77,9 @@ void ModeHub::offerFreePlane() {
         bool needsDifficulty;
     };
     for (const auto [plane, stage, needsDifficulty] : {Offer{1, 21, false}, Offer{2, 40, true}, Offer{4, 60, true}}) {
-        auto& card = GM->OBJ_PlayerSelectUI[plane]->get<PlayerSelect>();
+        auto& card = GM->planeEntry(plane);
         if (card.NUM_playerUnlock != 0) continue;
-        const bool hardEnough = !needsDifficulty || Prefs::GetInt(std::to_string(stage)) > card.NUM_unlockDifficult;
+        const bool hardEnough = !needsDifficulty || Prefs::GetInt(stages::starsKey(stage)) > card.NUM_unlockDifficult;
         if (GM->NUM_lastClearLevel > stage && hardEnough) card.Unlock_PlaneFree();
         return;  // the later planes wait their turn
     }
@@ -103,7 +104,7 @@ void ModeHub::colourIcons() {
     const auto paint = [](const Object& icon, Label& caption, int gate, Color plateColour, Color captionColour) {
         constexpr Color locked = Color::bytes(130, 150, 160);
         const bool open = GM->NUM_lastClearLevel > gate;
-        icon.child(0).child(1).get<Image>().color = open ? plateColour : locked;
+        icon.child(0).child(ModeIconPart::Plate).get<Image>().color = open ? plateColour : locked;
         caption.color = open ? captionColour : locked;
     };
     constexpr Color blue = Color::bytes(0, 125, 255);
@@ -113,7 +114,8 @@ void ModeHub::colourIcons() {
     paint(*OBJ_challengeIcon, *texts.TXT_challenge[19], ModeGate::Challenges, Color::bytes(255, 160, 0),
           Color::bytes(240, 135, 0));
     paint(*OBJ_sMissionIcon, *texts.TXT_sMission[1], ModeGate::SpecialMissions, blue, blue);
-    paint(*OBJ_infinityIcon, OBJ_infinityIcon->child(0).child(3).get<Label>(), ModeGate::Endless, teal, teal);
+    paint(*OBJ_infinityIcon, OBJ_infinityIcon->child(0).child(ModeIconPart::Caption).get<Label>(), ModeGate::Endless,
+          teal, teal);
     paint(*OBJ_WeeklyBossIcon, *texts.TXT_weeklyBoss[1], ModeGate::WeeklyBoss, pink, pink);
 }
 
@@ -208,7 +210,7 @@ void ModeHub::Go_WeeklyBoss() {
 }
 
 void ModeHub::Go_RaidMenu() {
-    if (Prefs::GetInt(std::to_string(ModeGate::Raid)) > 0) {
+    if (Prefs::GetInt(stages::starsKey(ModeGate::Raid)) > 0) {
         GM->GS = GameState::RaidMenu;
         OBJ_RaidMene->show();
         Off_MapMenu();

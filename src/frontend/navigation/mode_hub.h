@@ -7,17 +7,19 @@ struct ModeGate {
     enum { Challenges = 11, SpecialMissions = 20, Endless = 20, WeeklyBoss = 30, Raid = 30 };
 };
 
+/// The children of a mode icon's sliding child. The raid's icon has an order of its own.
+enum class ModeIconPart { Halo, Plate, Badge, Caption };
+enum class RaidIconPart { OpenMark, Badge, Plate };
+
 /// The map as the hub of the game: opening and leaving it, and the ways from it into the modes.
 class ModeHub : public virtual Component {
 public:
     Ref<Object> OBJ_MapMenu;
-    /// Child 0 of each slides in when the map opens. Its child 1 is the plate that takes the mode's colour.
+    /// Child 0 of each slides in when the map opens.
     Ref<Object> OBJ_challengeIcon;
     Ref<Object> OBJ_sMissionIcon;
     Ref<Object> OBJ_WeeklyBossIcon;
-    /// Its sliding child has the badge as child 2 and the caption as child 3.
     Ref<Object> OBJ_infinityIcon;
-    /// Its sliding child has the open mark as child 0 and the plate as child 2.
     Ref<Object> OBJ_raidIcon;
     /// The star counter and the button of the star rewards.
     Ref<Object> OBJ_colletStarUi;

@@ -4,6 +4,7 @@
 #include "economy/growth_pack.h"
 #include "economy/random_box.h"
 #include "economy/shop.h"
+#include "hangar/hangar_texts.h"
 #include "services/admob_ad_manager.h"
 
 namespace {
@@ -73,7 +74,7 @@ void ScreenExits::Close_ShopSupplySelect() {
 
 void ScreenExits::Close_ShopPopup() {
     closeFlagged(GM->OK_shopPopup, *GM->OBJ_ShopMenuPopup);
-    GM->OBJ_ShopMenuPopup->child(2).hide();
+    GM->OBJ_ShopMenuPopup->child(earnHintPanel).hide();
     GM->OBJ_SupplyShopMenuPopup->hide();
     get<Shop>().Start_TimeDeal();
 }
@@ -121,7 +122,7 @@ void ScreenExits::Close_RandomBox() {
 void ScreenExits::Close_EvolveInfoMenu() {
     GM->OBJ_EvolveInfoMenu->hide();
     Close_EvolveMenu();
-    GM->LocalMng->TXT_upgrade[16]->setEnabled(false);
+    GM->LocalMng->TXT_upgrade[UpgradeLabel::EarnHint]->setEnabled(false);
 }
 
 void ScreenExits::Close_EvolveMenu() {

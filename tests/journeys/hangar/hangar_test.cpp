@@ -200,6 +200,7 @@ TEST_F(HangarJourney, AbilitiesAreLearnedInOrderWithStonesAndCoins) {
         .boot()
         .tap("QuestsTab")
         .tap("AbilityTab");
+    EXPECT_EQ(game.text("Stones"), "10");
     for (const char* closed : {"Line4/Level2", "Line4/Level4"}) {
         game.tap(closed);
         EXPECT_FALSE(game.shown("Learn")) << closed;

@@ -19,6 +19,19 @@ TEST_F(SignInJourney, TheFirstRunWaitsForAConnectionAndFallsBackToAGuest) {
     EXPECT_EQ(game.phone.authentication.user, User::Guest);
 }
 
+TEST_F(SignInJourney, ANewPlayerWithNothingInTheCloudSignsInAndPlaysOn) {
+    game.boot();
+    const Ref<Object> scene = gm().object();
+    game.tap("SignInMenu/SignIn").wait(1.5F);
+    EXPECT_FALSE(game.shown("SignInMenu") || game.shown("LoadingMenu"));
+    EXPECT_TRUE(scene) << "with nothing to restore the scene is not loaded again";
+    EXPECT_EQ(game.savedInt("energy"), 100);
+    EXPECT_EQ(game.savedInt("GooglePlayLogin"), 1);
+    EXPECT_EQ(game.phone.authentication.user, User::Player);
+    game.tap("LobbyMenu/Start");
+    EXPECT_EQ(gm().GS, GameState::MapMenu);
+}
+
 TEST_F(SignInJourney, ASignInIsRememberedUntilThePlayerSignsOut) {
     game.load(Save::Early).boot().tap("Options").tap("OptionMenu/Account").tap("Guest/SignIn").step();
     EXPECT_EQ(game.savedInt("GooglePlayLogin"), 1);

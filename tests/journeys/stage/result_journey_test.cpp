@@ -70,6 +70,46 @@ TEST_F(ResultJourney, EachDifficultyPaysItsFirstClearAndItsMissionsOnce) {
     EXPECT_EQ(game.boot().gm().NUM_stars, stars);
 }
 
+TEST_F(ResultJourney, QuittingOnceTheStarIsSavedPaysTheFirstClearExactlyOnce) {
+    for (const float quitAfter : {0.1F, 1.2F}) {
+        game.quit();
+        game.phone.prefs.deleteAll();
+        game.load(Save::Early).boot();
+        openCard(12);
+        const std::string pieces = formatText("playerPiece{0}", gm().NUM_rewardAirplane);
+        const int coinsBefore = game.savedInt("coin");
+        const int piecesBefore = game.savedInt(pieces);
+        playFromCard();
+        gm().OK_playerDamage = true;
+        gm().bonusMission2 = 100;
+        score(0, 100, 7, 100);
+        gm().StageClear();
+        game.waitUntil([&] { return game.savedInt("12") == 1; }).wait(quitAfter).quit();
+        EXPECT_EQ(game.savedInt("coin"), coinsBefore + 740 + 7) << quitAfter;
+        EXPECT_EQ(game.savedInt(pieces), piecesBefore + 5) << quitAfter;
+    }
+}
+
+TEST_F(ResultJourney, TheAdvertCoinsArePaidOnceFromTheButtonAndWithGemsFromThePopUp) {
+    game.load(Save::Early).set("AdCoinCount", 2).set("Tuto_AdCoin", 0).boot();
+    openCard(12);
+    win(0, 0);
+    int coins = game.savedInt("coin");
+    game.tap("AdvertCoins").watchAdvert().tap("Collect").wait(2);
+    EXPECT_EQ(game.savedInt("coin"), coins + 2300);
+    EXPECT_FALSE(game.shown("AdvertCoins"));
+
+    openCard(12);
+    win(0, 0);
+    coins = game.savedInt("coin");
+    const int gems = game.savedInt("gem");
+    game.tap("CoinAdPopup/Free").tap("Collect").wait(2);
+    EXPECT_EQ(game.savedInt("coin"), coins + 2800);
+    EXPECT_THAT(game.savedInt("gem") - gems, testing::AllOf(testing::Ge(3), testing::Le(6)));
+    EXPECT_EQ(game.savedInt("Tuto_AdCoin"), 1);
+    EXPECT_FALSE(gm().OK_coinAdPopup || gm().OK_backLock);
+}
+
 TEST_F(ResultJourney, TheLastStageKeepsProgressOnTheMapAndEmptySharesFail) {
     game.load(Save::Late).boot();
     openCard(140);
