@@ -1,5 +1,5 @@
 #include "journeys/stage/stage_journey.h"
-#include "modes/weekly/weekly_boss.h"
+#include "world/pool.h"
 #include "world/scenery/bg_manager.h"
 
 using testing::ElementsAre;
@@ -149,6 +149,42 @@ TEST_F(StageJourney, ATestFlightLendsCraftAndForgetsTheWeeklyBoss) {
     EXPECT_LT(gm().NUM_PlayerGrade[4], 5);
     EXPECT_EQ(game.savedInt("quest_testplay5"), 1);
     EXPECT_EQ(game.savedInt("energy"), 100);
+}
+
+TEST_F(StageJourney, KillsMoveTheReadoutAndBringThreeBanners) {
+    flyAlone();
+    std::vector<int> bannersAt;
+    for (int kills = 1; kills <= 10; ++kills) {
+        score(kills, 10, 0, 0);
+        gm().Count_EnemyDestroy();
+        gm().DestroyTitle();
+        game.wait(1);
+        if (std::abs(gm().TXT_DestroyTitle->object().localPosition().x) < 1) bannersAt.push_back(kills);
+        EXPECT_EQ(game.shown("Kills/Share/Tick"), kills >= 5);
+        game.wait(1.2F);
+    }
+    EXPECT_THAT(bannersAt, ElementsAre(3, 6, 9));
+    EXPECT_EQ(game.text("Kills/Share"), "100<size=35>%</size>");
+}
+
+TEST_F(StageJourney, ClearingTheScreenFreesEveryPool) {
+    flyAlone();
+    game.wait(1);
+    for (int kind = 0; kind < std::ssize(gm().OBJ_EBullet); ++kind) {
+        takePooled(gm().ReturnBulletList(kind), gm().OBJ_EBullet[kind], *gm().OBJ_TempBulletGroup).show();
+    }
+    for (int kind = 0; kind < std::ssize(gm().OBJ_EMissile); ++kind) {
+        takePooled(gm().ReturnMissileList(kind), gm().OBJ_EMissile[kind], *gm().OBJ_TempBulletGroup).show();
+    }
+    for (int i = 0; i < 2; ++i) gm().GetEnemyExplosion(3, 0, 0, 0);
+    EXPECT_NE(&gm().ReturnBulletList(35), &gm().ReturnBulletList(35));
+
+    gm().ScreenClear();
+    for (const Object* group : {gm().OBJ_TempBulletGroup, gm().OBJ_TempEffectGroup}) {
+        for (const auto& pooled : group->children()) EXPECT_FALSE(pooled->active()) << pooled->path();
+    }
+    gm().GetEnemyExplosion(3, 0, 0, 0);
+    EXPECT_EQ(gm().pooledExplosion[3].size(), 2);
 }
 
 TEST_F(StageJourney, TheGroundKeepsCoveringTheScreen) {

@@ -109,8 +109,9 @@ void Lookout::watchEnemies() {
 
         const float flightTime = std::max(place.y - plane_.y, 0.F) / ourShotSpeed;
         const Vec2 ahead = place + velocityOf(body) * (flightTime + 0.1F);
-        // The lowest enemy is the next to get away.
-        offerGoal({ahead.x, std::min(cruisingHeight, ahead.y - 3)}, 8 - 0.25F * place.y + (enemy->OK_itemDrop ? 3 : 0));
+        // The lowest enemy is the next to get away, and a wounded one the next to fall.
+        const float worth = 8 - 0.25F * place.y + 4 * (1 - enemy->hpSlider->share()) + (enemy->OK_itemDrop ? 3 : 0);
+        offerGoal({ahead.x, std::min(cruisingHeight, ahead.y - 3)}, worth);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "scene/templates/enemies/shots.h"
 #include "scene/templates/world/pickups.h"
 #include "world/layers.h"
+#include "world/scenery/screen_area.h"
 #include "world/waves/active_area.h"
 
 namespace {
@@ -32,7 +33,8 @@ void scene::buildStageWorld(GameMnger& gm) {
 
     Object& area = world.add("PlayArea");
     area.setLayer(layers::PlayArea);
-    area.add<Collider>(2.F * ActiveArea::halfSize);
+    area.add<ScreenArea>().plane = area;
+    area.add<Collider>(2.F * ActiveArea::halfSize / (engine::Camera::planeSize * ScreenArea::scalePerUnit));
     area.add<ActiveArea>();
     gm.OBJ_WallL = addWall(world, {-1, 0});
     gm.OBJ_WallR = addWall(world, {1, 0});
