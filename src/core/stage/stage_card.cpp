@@ -100,6 +100,7 @@ bool StageCard::showLocks(int stars) {
     OBJ_SelectMenu->child(SelectMenuChild::PlayPanel).setActive(!asksForPlane);
     if (asksForPlane) {
         TXT_wrongPlane->setText(texts.STR_upgrade[UpgradeText::Required]);
+        TXT_wrongPlaneName->setText(texts.STR_playerName[GM->NUM_rewardAirplane - 1]);
         IMG_wrongPlane->picture = GM->IMG_AirplanePiece[GM->NUM_rewardAirplane - 1];
     }
     return !tooHard && !tooFar && !otherPlane;

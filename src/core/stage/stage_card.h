@@ -47,6 +47,7 @@ public:
     Ref<Label> TXT_energyPlay;
     Ref<Label> TXT_difficultyLock;
     Ref<Label> TXT_wrongPlane;
+    Ref<Label> TXT_wrongPlaneName;
     Ref<Image> IMG_wrongPlane;
 
     void SelectDifficulty_Easy();

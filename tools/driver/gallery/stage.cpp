@@ -14,7 +14,8 @@ const Tour cardTour("card", Save::Early, [](Guide& game) {
     game.show("first-clear").tap("Difficulty1");
     game.show("locked").tap("Back").tap("Stage11").tap("Difficulty0");
     game.show("cleared").tap("Back").tap("PlaneStage6");
-    game.show("plane-stage");
+    game.show("plane-stage").tap("Back").tap("PlaneStage8");
+    game.show("wrong-plane");
 });
 
 const Tour victoryTour("stage", Save::Early, [](Guide& game) {
@@ -46,6 +47,24 @@ const Tour defeatTour("setback", Save::Early, [](Guide& game) {
     loseThePlane(game);
     game.show("game-over", 2.6F).waitFor("ResultMenu/Done");
     game.show("defeat");
+});
+
+const Tour endlessTour("hud", Save::Middle, [](Guide& game) {
+    game.set("Buff", 1).set("control", 1).boot();
+    app().loadTemplate = [](const std::string&) { return [](Object&) {}; };
+    game.gm().GameStart_Infinity(2);
+    game.wait(6).gm().Slider_playerHp->setValue(game.gm().NUM_playerHp / 5);
+    game.gm().Hp_Text();
+    game.gm().OBJ_Player->get<Player>().LowHpEffect_Start();
+    game.gm().On_BuffText();
+    game.show("endless-low-health", 0.55F);
+});
+
+const Tour advertButtonTour("result", Save::Early, [](Guide& game) {
+    fly(game);
+    game.wait(6).gm().StageClear();
+    game.waitFor("ResultMenu/Done");
+    game.show("repeat-clear");
 });
 
 const Tour placesTour("place", Save::Early, [](Guide& game) {

@@ -57,7 +57,7 @@ void buildContinueOffer(Object& canvas, GameMnger& gm) {
     const auto gems = kit::button(menu, "Gems", {0, -200}, buttonSize, kit::Primary);
     gems.onClick(gm, &ContinueOffer::Continue_Gem).child(0).at({255, 7})->size.x = 170;
     kit::icon(gems, "icons/gem", {125, 7}, 112);
-    worded(kit::label(gems, "Action", {-140, 7}, {400, 150}, {78}), "stage.revive");
+    worded(kit::label(gems, "Action", {-145, 7}, {380, 150}, {78}), "stage.revive");
 
     const auto advert = kit::button(menu, "Advert", {0, -460}, buttonSize, kit::Confirm, "icons/advert");
     worded(advert.onClick([&gm] { gm.get<AdmobAdManager>().ShowRewardedAd(AdKind::Continue); }), "stage.free");

@@ -57,15 +57,16 @@ void addMissions(Object& card, GameMnger& gm) {
         gm.OBJ_missionClear[mission] =
             kit::image(kit::icon(row, "icons/star_empty", {-525, 0}, 92), "Tick", "icons/star", {0, 0}, {96, 96})
                 .hide();
-        gm.TXT_mission[mission] = kit::label(row, "Goal", {-65, 0}, {800, 120}, {44}).left();
+        const float goalWidth = allClear ? 700 : 800;
+        gm.TXT_mission[mission] = kit::label(row, "Goal", {goalWidth / 2 - 465, 0}, {goalWidth, 120}, {44}).left();
         if (!allClear) {
             gm.TXT_missionReward[mission] = kit::amount(row, "Reward", "icons/coin", {465, 0}, {230, 76});
             continue;
         }
-        const auto reward = kit::label(row, "Reward", {508, 0}, {150, 150}, {64}).left();
+        const auto reward = kit::label(row, "Reward", {470, 0}, {240, 150}, {64}).left();
         reward.part<Label>().wrap = false;
         for (const char* icon : {"icons/key_drone", "icons/medal", "icons/gem", "icons/key_plane"}) {
-            kit::icon(reward, icon, {-126, 0}, 96).hide();
+            kit::icon(reward, icon, {-172, 0}, 96).hide();
         }
         gm.TXT_missionReward[mission] = reward;
     }
@@ -96,7 +97,8 @@ void addSelection(Object& card, GameMnger& gm) {
 
     const auto notice = kit::panel(menu, "WrongPlane", {0, -860}, {1100, 300}).hide();
     gm.IMG_wrongPlane = kit::icon(notice, "icons/plane", {-385, 0}, 240);
-    gm.TXT_wrongPlane = kit::label(notice, "Message", {135, 0}, {740, 240}, {56, kit::colors::gold});
+    gm.TXT_wrongPlane = kit::label(notice, "Message", {135, 62}, {740, 110}, {56, kit::colors::gold});
+    gm.TXT_wrongPlaneName = kit::label(notice, "Name", {135, -45}, {740, 120}, kit::Title);
 
     const auto panel = kit::group(menu, "PlayPanel");
     const auto play = kit::priceButton(panel, "Play", cardActionAt, cardActionSize, kit::Primary, "icons/energy");
