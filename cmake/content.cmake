@@ -37,4 +37,3 @@ endif()
 
 file(MAKE_DIRECTORY "${content_baked_dir}")
 add_custom_target(content ALL DEPENDS ${content_outputs})
-install(DIRECTORY "${content_baked_dir}" DESTINATION share/vantrell)

@@ -17,7 +17,7 @@ int main() {
         engine::App application;
         application.random = engine::Random(std::random_device{}());
         scene::launch(application, phone);
-        return engine::runInWindow(application, "Vantrell", "icons/plane");
+        return engine::runInWindow(application, "Vantrell", "icons/app");
     } catch (const std::exception& error) {
         std::cerr << "Vantrell: " << error.what() << '\n';
         return EXIT_FAILURE;

@@ -4,6 +4,7 @@
 #include "core/stage/stage_terms.h"
 #include "world/handouts.h"
 #include "world/heading.h"
+#include "world/pool.h"
 #include "world/scaling.h"
 
 void EnemyFire::openFire() {
@@ -30,6 +31,11 @@ void EnemyFire::EnemyAtkSetting() {
     }
     NUM_fireTime *= factor;
     SemiAutoShotTime *= factor;
+}
+
+void EnemyFire::Fire() const {
+    launch(GetPooledObject(), *POS_firePosition);
+    playSound();
 }
 
 void EnemyFire::ShotOff() {

@@ -12,6 +12,8 @@ public:
 
     /// Fires along the muzzle until stopped.
     Routine SemiAutoFire();
+    /// One plain shot, outside any burst.
+    void Fire() const;
     void ShotOff() override;
     Object& GetPooledObject_Missile() const;
 

@@ -22,6 +22,8 @@ public:
 
     /// Stops firing. Tracking goes on.
     virtual void ShotOff() = 0;
+    /// Runs the set-up again, scaling and all.
+    void EnemyFire_Start() { FireSetting(); }
 
 protected:
     /// The set-up.
