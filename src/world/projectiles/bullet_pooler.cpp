@@ -4,7 +4,8 @@
 
 void BulletPooler::onStart() {
     tempAllBullet = object().scene().root().add("BulletGroup");
-    for (int i = 0; i < NUM_pooledAmount; ++i) pooledObjects.emplace_back(instantiate(OBJ_pooledObject, *tempAllBullet).hide());
+    for (int i = 0; i < NUM_pooledAmount; ++i)
+        pooledObjects.emplace_back(instantiate(OBJ_pooledObject, *tempAllBullet).hide());
 }
 
 Object* BulletPooler::GetPooledObject() {
