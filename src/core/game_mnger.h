@@ -21,6 +21,8 @@
 #include "core/stage_map.h"
 #include "core/wallet.h"
 #include "daily/mission_counters.h"
+#include "economy/gem_shop.h"
+#include "economy/key_exchange.h"
 #include "economy/pack_offers.h"
 #include "economy/premium_membership.h"
 #include "economy/shop_screens.h"
@@ -82,7 +84,9 @@ class GameMnger final : public GameStatus,
                         public SkillDisplay,
                         public NotEnoughPopups,
                         public ShopScreens,
+                        public GemShop,
                         public SupplyDraw,
+                        public KeyExchange,
                         public PremiumMembership,
                         public PackOffers,
                         public MissionCounters,

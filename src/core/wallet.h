@@ -36,6 +36,11 @@ public:
     void CoinEarnedCounting(int earnedCoin) { start<&Wallet::GetCoinCount>(earnedCoin); }
     void GemEarnedCounting(int earnedGem) { start<&Wallet::GetGemCount>(earnedGem); }
 
+    /// Runs `credit` after `delay` seconds, or when the game quits if that comes first.
+    void creditAfter(float delay, std::function<void()> credit) {
+        callAfter(delay, [this, ticket = pendingCredits.owe(std::move(credit))] { pendingCredits.settle(ticket); });
+    }
+
     /// The sound and buzz of one step of a count-up.
     void playCountTick();
 

@@ -2,12 +2,29 @@
 
 #include "engine/engine.h"
 
-/// The pack that pays gems as the campaign advances.
+/// The pack that pays gems as the campaign advances. Until it is bought its list is a preview.
 class GrowthPack final : public Component {
 public:
-    std::array<int, 12> RewardLevel{5, 10, 15, 20, 30, 40, 50, 60, 70, 80, 90, 100};
-    Ref<Object> OBJ_GrowthPackMenu;
+    static constexpr int milestoneCount = 12;
 
-    void Check_GrowthPack() {}
-    void Close_GrowthPackAlarm() {}
+    bool OK_GrowthPack = false;
+    /// How many milestones are claimed.
+    int Reward_GrowthPack = 0;
+    Ref<Object> OBJ_GrowthPackMenu, OBJ_GrowthPackInfo, OBJ_BuyGrowthPack, OBJ_GrowthPackAlarm;
+    std::array<Ref<Button>, milestoneCount> BTN_Collect;
+    std::array<int, milestoneCount> RewardLevel{5, 10, 15, 20, 30, 40, 50, 60, 70, 80, 90, 100};
+
+    void Check_GrowthPack() const;
+    void Go_GrowthPack() { OBJ_GrowthPackMenu->show(); }
+    void Buy_GrowthPack();
+    void Get_GrowthGem(int gem);
+    void Close_GrowthPackAlarm();
+
+private:
+    void onStart() override { Start_GrowthPack(); }
+    void Start_GrowthPack();
+    void Delay_BuyGrowthPack();
+    void Dealy_Effect() const;
+    void markBought();
+    bool reached(int milestone) const;
 };

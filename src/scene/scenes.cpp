@@ -8,8 +8,11 @@
 #include "daily/star_reward.h"
 #include "daily/time_reward.h"
 #include "economy/growth_pack.h"
+#include "economy/in_app_store.h"
+#include "economy/medal_shop.h"
 #include "economy/random_box.h"
 #include "economy/shop.h"
+#include "economy/supply_gacha.h"
 #include "frontend/vibration.h"
 #include "hangar/ability_manager.h"
 #include "hangar/craft_upgrade.h"
@@ -51,6 +54,9 @@ GameMnger& addManagers(Object& host) {
     host.add<Shop>();
     host.add<RandomBox>();
     host.add<GrowthPack>();
+    host.add<SupplyGacha>();
+    host.add<MedalShop>();
+    host.add<InApp_Store>();
     host.add<EventManager>();
     host.add<DailyReward>();
     host.add<DateCheck>();

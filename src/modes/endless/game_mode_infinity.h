@@ -8,6 +8,7 @@ public:
     int roket_PlayTime = 0;
     bool OK_InfinityRankCheck = false;
     Ref<Object> OBJ_RewardInfoPopup;
+    Ref<Object> OBJ_InfinityMenu;
     Ref<Object> OBJ_InfinityResultMenu;
     Ref<Object> OBJ_RankingMenuGroup;
     /// The top three, then the player; the children of each are those of RankRow.

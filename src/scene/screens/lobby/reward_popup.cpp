@@ -32,6 +32,11 @@ constexpr RewardLook rewardLooks[] = {
 /// The rules set tiles 250 apart, which would make small prizes; the whole pop-up is enlarged instead.
 constexpr float rewardScale = 1.4F;
 
+bool hasSecondRow(const Object& popup) {
+    return std::ranges::any_of(popup.children(),
+                               [](const auto& tile) { return tile->activeSelf() && tile->localPosition().y < 0; });
+}
+
 void addRewardFrame(Object& popup, GameMnger& gm) {
     const auto frame = kit::group(popup, "Frame", {0, 0}, kit::screenSize);
     frame->setLocalScale(1 / rewardScale);
@@ -60,9 +65,11 @@ void buildRewardPopup(const Layers& layers, GameMnger& gm) {
     gm.OBJ_ShopRewardResult = popup;
     addRewardFrame(popup, gm);
     for (const auto& [name, picture, skin, field] : rewardLooks) {
-        const auto tile = kit::popIn(kit::rewardTile(popup, name, picture, {0, 0}, {232, 270}, skin)).hide();
-        const auto caption = kit::label(tile, "Name", {0, -185}, {240, 84}, {32, kit::colors::sky});
+        const auto tile = kit::popIn(kit::rewardTile(popup, name, picture, {0, 0}, {232, 244}, skin)).hide();
+        const auto caption = kit::label(tile, "Name", {0, -172}, {240, 84}, {32, kit::colors::sky});
         bindText(caption.part<Label>(), formatText("rewards.{0}", name));
+        // A second row of rewards leaves no room for names.
+        tile->add<kit::Redraw>(kit::Redraw::EveryStep, [popup, caption] { caption->setActive(!hasSecondRow(popup)); });
         if (field) gm.*field = tile;
     }
     kit::label(*gm.OBJ_StoneResult, "Remark", {0, -290}, {900, 110}, {44, kit::colors::gold})
