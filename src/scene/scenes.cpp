@@ -92,10 +92,11 @@ Layers addLayers(Object& canvas, GameMnger& gm) {
             .overlays = canvas.add("Overlays")};
 }
 
-/// Every button answers with a click, except those of play and the tabs, which are silent when already chosen.
+/// A button that acts answers with a click, except those of play and the tabs, which are silent when already chosen.
 void addClickSounds(Object& object, const Layers& layers, GameMnger& gm) {
     if (&object == &layers.hud || &object == gm.OBJ_IconBarMenu) return;
-    if (auto* button = object.find<Button>()) button->onClick([&gm] { gm.AS_click->play(); });
+    auto* button = object.find<Button>();
+    if (button && !button->onClick.empty()) button->onClick([&gm] { gm.AS_click->play(); });
     for (const auto& child : object.children()) addClickSounds(*child, layers, gm);
 }
 

@@ -9,5 +9,6 @@ void addScriptCommand(CLI::App& tool);
 void addGalleryCommand(CLI::App& tool);
 void addLevelsCommand(CLI::App& tool);
 void addCampaignCommand(CLI::App& tool);
+void addMonkeyCommand(CLI::App& tool);
 
 }  // namespace dev

@@ -11,6 +11,7 @@ int main(int argc, char** argv) {
     dev::addGalleryCommand(tool);
     dev::addLevelsCommand(tool);
     dev::addCampaignCommand(tool);
+    dev::addMonkeyCommand(tool);
     try {
         tool.parse(argc, argv);
         return EXIT_SUCCESS;

@@ -35,7 +35,7 @@ std::optional<Vec2> scrollIntoReach(const Object& object) {
 
 }  // namespace
 
-Game::Game(Save save) {
+Game::Game(Save save, const platform::Options& options) : phone(options) {
     EncryptedPlayerPrefs::installKeys();
     setDate({2025, 3, 12, 10}).load(save);
 }

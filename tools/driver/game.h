@@ -28,7 +28,8 @@ public:
 class Game {
 public:
     /// The calendar starts on Wednesday 2025-03-12 at 10:00, clear of every seasonal event.
-    explicit Game(Save save = Save::Fresh);
+    /// With a directory among the options the save is a real one.
+    explicit Game(Save save = Save::Fresh, const platform::Options& options = {});
 
     /// The phone: its fields switch failures on and tell what the game asked of it.
     platform::Platform phone;
@@ -56,6 +57,7 @@ public:
     /// The same, but only as far as the boot scene's first step.
     Game& launch();
     Game& quit();
+    bool isRunning() const { return running; }
     GameMnger& gm() const;
 
     // Time.

@@ -1,0 +1,83 @@
+#include "driver/monkey/invariants.h"
+
+#include "core/game_mnger.h"
+
+namespace driver {
+namespace {
+
+void requireBalance(std::string_view name, int balance) {
+    if (balance < 0) throw Failure(fmt::format("a negative balance: {} is {}", name, balance));
+}
+
+const std::vector<std::string>& savedBalances() {
+    static const auto keys = [] {
+        std::vector<std::string> all{"coin",  "gem", "medal", "energy", "stone", "SupplyKey_Plane", "SupplyKey_Drone",
+                                     "Infinity_Medal"};
+        for (int craft = 1; craft <= 8; ++craft) {
+            for (const char* kind : {"player", "drone"}) all.push_back(fmt::format("{}Piece{}", kind, craft));
+        }
+        return all;
+    }();
+    return keys;
+}
+
+bool passesCheck(const std::string& key, int value) { return Prefs::GetInt(key, ~value) == value; }
+bool passesCheck(const std::string& key, float value) { return Prefs::GetFloat(key, NAN) == value; }
+bool passesCheck(const std::string& key, const std::string& value) { return Prefs::GetString(key, value + '?') == value; }
+
+}  // namespace
+
+bool inRun() {
+    using enum GameState;
+    return GM && std::ranges::count(std::array{Gameplay, Continue, Gameover, StageClear, Pause}, GM->GS) > 0;
+}
+
+bool atLobby(const Game& game) {
+    return GM && GM->GS == GameState::Lobby && !GM->screenCovered() && game.reachable("LobbyMenu/Start");
+}
+
+void checkBalances(const Game& game) {
+    for (const std::string& key : savedBalances()) requireBalance(key, game.phone.prefs.getInt(key));
+    if (!GM) return;
+    requireBalance("NUM_coin", GM->NUM_coin);
+    requireBalance("NUM_gem", GM->NUM_gem);
+    requireBalance("NUM_medal", GM->NUM_medal);
+    requireBalance("NUM_energy", GM->NUM_energy);
+    requireBalance("NUM_keyPlane", GM->NUM_keyPlane);
+    requireBalance("NUM_keyDrone", GM->NUM_keyDrone);
+    requireBalance("NUM_bombItem", GM->NUM_bombItem);
+}
+
+void checkTimeScale(Game& game) {
+    const auto wrong = [] { return timeScale() != 1 && !inRun() && !app().frozen; };
+    if (wrong()) game.wait(1);
+    if (wrong()) throw Failure(fmt::format("the time scale is left at {} in a menu", timeScale()));
+}
+
+void checkLobbyAtRest() {
+    const std::pair<const char*, bool> leftovers[] = {
+        {"the plane", GM->OBJ_Player->active()},
+        {"the HUD", GM->OBJ_GamePlayCanvas->active()},
+        {"a raid", GM->OK_raid},
+        {"a weekly boss", GM->OK_weeklyBoss},
+        {"a challenge", GM->OK_challengeMode},
+        {"a special mission", GM->NUM_gameMode != 0},
+        {"an endless run", GM->NUM_infinityMode != 0},
+        {"a test flight", GM->OK_testPlay},
+        {"a craft that is not the player's", GM->NUM_currentPlayer != Prefs::GetInt("currentPlayer") ||
+                                                 GM->NUM_currentDrone != Prefs::GetInt("currentDrone")}};
+    for (const auto& [what, left] : leftovers) {
+        if (left) throw Failure(fmt::format("{} is left behind in the lobby", what));
+    }
+}
+
+void checkSavedValues(const platform::Preferences& save) {
+    for (const auto& [key, value] : save.all()) {
+        const bool checked = save.hasKey(key + "_encryption_check") || save.hasKey(key + "_used_key");
+        if (checked && !std::visit([&key = key](const auto& held) { return passesCheck(key, held); }, value)) {
+            throw Failure(fmt::format("the saved value {} fails its check", key));
+        }
+    }
+}
+
+}  // namespace driver

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "driver/game.h"
+
+/// What must hold whatever the player does. The checks throw a Failure that says what does not.
+namespace driver {
+
+/// From the start of a run until its result.
+bool inRun();
+/// The lobby is on the screen with nothing over it.
+bool atLobby(const Game& game);
+
+/// No balance is negative, in the game or in the save.
+void checkBalances(const Game& game);
+/// Time runs at its usual rate in a menu. It waits a moment for a slow motion that is just ending.
+void checkTimeScale(Game& game);
+/// Nothing of a run is left behind in the lobby.
+void checkLobbyAtRest();
+/// Every saved value passes its check.
+void checkSavedValues(const platform::Preferences& save);
+
+}  // namespace driver

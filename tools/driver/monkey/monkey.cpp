@@ -1,0 +1,112 @@
+#include "driver/monkey/monkey.h"
+
+#include "core/game_mnger.h"
+#include "driver/monkey/invariants.h"
+#include "driver/state_names.h"
+
+namespace driver {
+namespace {
+
+constexpr std::size_t journalLength = 40;
+constexpr int triesToGetHome = 400;
+
+}  // namespace
+
+const Monkey::Move Monkey::moves[] = {
+    {&Monkey::tap, 700, 150},
+    {&Monkey::tapRepeatedly, 25, 10},
+    {&Monkey::tapBlindly, 50, 30},
+    {&Monkey::tapWithTwoFingers, 10, 10},
+    {&Monkey::holdOverAnotherMove, 10, 10},
+    {&Monkey::drag, 40, 100},
+    {&Monkey::turnWheel, 30, 0},
+    {&Monkey::back, 60, 40},
+    {&Monkey::linger, 30, 20},
+    {&Monkey::play, 0, 600},
+    {&Monkey::suspend, 8, 10},
+    {&Monkey::restart, 2, 2},
+    {&Monkey::moveDate, 6, 6},
+    {&Monkey::switchNetwork, 8, 8},
+    {&Monkey::switchFault, 8, 8},
+    {&Monkey::goHome, 6, 4},
+};
+
+Monkey::Monkey(Game& game, std::uint64_t seed, Coverage& coverage) : game_(game), coverage_(coverage), dice_(seed) {
+    game.beforeStep([this] { watchRun(); });
+}
+
+Monkey::~Monkey() { game_.beforeStep.clear(); }
+
+void Monkey::act() {
+    if (!game_.isRunning() || app().quitRequested()) boot();
+    const bool playing = GM && GM->playing() && !app().frozen;
+    const auto weightOf = [playing](const Move& move) { return playing ? move.weightInPlay : move.weightInMenus; };
+    (this->*dice_.pick(moves, weightOf)->make)();
+    // Mostly in haste: it is the move made in the middle of an animation that finds faults.
+    game_.step(dice_.between(1, dice_.oneOf({3, 15, 15, 50})));
+    checkInvariants();
+    ++coverage_.actions;
+}
+
+void Monkey::goHome() {
+    // A phone need not have a back key, so the buttons alone must do as well.
+    const bool withBackKey = dice_.oneIn(2);
+    note(withBackKey ? "go home" : "go home without the back key");
+    for (int tries = 0; !atLobby(game_); ++tries) {
+        if (tries == triesToGetHome) throw Failure("the lobby cannot be reached");
+        if (withBackKey && dice_.oneIn(2)) {
+            back();
+        } else if (const auto target = hand_.choose(Hand::Aim::Leave)) {
+            press(*target);
+        } else if (GM && GM->playing()) {
+            play();
+        } else {
+            tapBlindly();
+        }
+        game_.wait(0.3F);
+        if (app().quitRequested()) return;
+        checkInvariants();
+    }
+    checkLobbyAtRest();
+}
+
+void Monkey::restart() {
+    if (dice_.oneIn(2)) goHome();  // or a restart would hide a trap
+    boot();
+}
+
+void Monkey::boot() {
+    note("boot");
+    const auto wallet = [this] { return std::array{game_.savedInt("coin"), game_.savedInt("gem"), game_.savedInt("medal")}; };
+    const auto shown = GM ? std::array{GM->NUM_coin, GM->NUM_gem, GM->NUM_medal} : wallet();
+    game_.quit();
+    if (!std::ranges::equal(wallet(), shown, std::greater_equal{})) throw Failure("quitting lost part of the wallet");
+    if (!saveDamaged) checkSavedValues(game_.phone.prefs);
+    game_.boot();
+    coverage_.surveyButtons();
+}
+
+void Monkey::watchRun() {
+    if (!GM) return;
+    const GameState state = GM->GS;
+    const GameState before = std::exchange(lastState_, state);
+    if (state == before) return;
+    coverage_.noteState(state);
+    if (state == GameState::StageClear) ++coverage_.wins;
+    if (state == GameState::Continue || state == GameState::Gameover) ++coverage_.deaths;
+    if (state == GameState::Gameplay && before != GameState::Pause) {
+        fate_ = dice_.oneOf({Fate::Win, Fate::Win, Fate::Lose, Fate::AsItComes});
+    }
+}
+
+void Monkey::checkInvariants() {
+    checkBalances(game_);
+    checkTimeScale(game_);
+}
+
+void Monkey::note(const std::string& input) {
+    if (journal_.size() == journalLength) journal_.pop_front();
+    journal_.push_back(fmt::format("{:9.2f} {:<20} {}", realTime(), GM ? nameOf(GM->GS) : "", input));
+}
+
+}  // namespace driver
