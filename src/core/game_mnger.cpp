@@ -1,9 +1,11 @@
 #include "core/game_mnger.h"
 
+#include "core/save_limits.h"
 #include "platform/clients.h"
 
 void GameMnger::Init_Manager() {
     Prefs::installKeys();
+    mendSavedValues();
     platform::device().keepScreenOn();
     const bool vip = platform::device().applicationId() == platform::settings::vipAppId;
     GameVer = vip ? GameVersion::VIP : GameVersion::Free;

@@ -18,12 +18,6 @@ void swayForever(Object& group, float delay) {
     tween::localMoveX(group, 30, 1).relative().ease(Ease::InOutQuad).delay(delay).loops(Tween::forever, Loop::Yoyo);
 }
 
-/// A cloud restore can bring an index that the roster does not have.
-int savedCraftIndex(const char* key) {
-    const int index = Prefs::GetInt(key);
-    return index >= 0 && index < craftCount ? index : 0;
-}
-
 }  // namespace
 
 void LobbyStartup::Start_Lobby() {
@@ -91,8 +85,8 @@ void LobbyStartup::fitToScreen() {
 }
 
 void LobbyStartup::loadEquippedCraft() {
-    GM->NUM_currentPlayer = savedCraftIndex("currentPlayer");
-    GM->NUM_currentDrone = savedCraftIndex("currentDrone");
+    GM->NUM_currentPlayer = Prefs::GetInt("currentPlayer");
+    GM->NUM_currentDrone = Prefs::GetInt("currentDrone");
     GM->OBJ_Player = GM->OBJ_AllPlayer[GM->NUM_currentPlayer];
     GM->OBJ_AllPlayerUI[0]->hide();
     GM->OBJ_AllPlayerUI[GM->NUM_currentPlayer]->show();

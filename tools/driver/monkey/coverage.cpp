@@ -6,6 +6,10 @@
 
 namespace driver {
 
+std::string pathOnCanvas(const Object& object) {
+    return object.path().substr(object.scene().canvas().path().size() + 1);
+}
+
 std::string familyOf(std::string_view path) {
     std::string family;
     for (const char letter : path) {
@@ -28,7 +32,7 @@ void Coverage::survey(const Object& object) {
 void Coverage::notePress(const Button& button) { recordOf(button).pressed = true; }
 
 Coverage::Record& Coverage::recordOf(const Button& button) {
-    Record& record = buttons_[button.object().path()];
+    Record& record = buttons_[pathOnCanvas(button.object())];
     record.listenedTo |= !button.onClick.empty() || !button.onPress.empty() || !button.onRelease.empty();
     return record;
 }
@@ -60,7 +64,8 @@ void Coverage::writeLacking(std::ostream& out, bool Record::*quality, std::strin
         family.lacking += record.*quality ? 0 : 1;
     }
     for (const auto& [name, family] : families) {
-        if (family.lacking > 0) out << fmt::format("{}: {} ({} of {})\n", heading, name, family.lacking, family.members);
+        if (family.lacking > 0)
+            out << fmt::format("{}: {} ({} of {})\n", heading, name, family.lacking, family.members);
     }
 }
 

@@ -9,6 +9,7 @@
 
 namespace driver {
 
+std::string pathOnCanvas(const Object& object);
 /// Buttons that differ only in the numbers of their paths are one family: "Map/Stage#".
 std::string familyOf(std::string_view path);
 

@@ -6,7 +6,8 @@ namespace driver {
 namespace {
 
 bool promisesWayOut(const Object& button) {
-    constexpr std::array names{"Back", "Close", "Home", "Yes", "LobbyTab", "Cancel", "Skip", "Collect", "Continue", "OK"};
+    constexpr std::array names{"Back",   "Close", "Home",    "Yes",      "LobbyTab",
+                               "Cancel", "Skip",  "Collect", "Continue", "OK"};
     return std::ranges::count(names, button.name) > 0;
 }
 
@@ -32,7 +33,7 @@ std::optional<Hand::Target> Hand::choose(Aim aim) {
         if (const auto point = reachablePoint(drawn->button->object())) {
             ++*drawn->presses;
             coverage_.notePress(*drawn->button);
-            return Target{drawn->button, drawn->button->object().path(), *point};
+            return Target{drawn->button, pathOnCanvas(drawn->button->object()), *point};
         }
         candidates.erase(drawn);
     }

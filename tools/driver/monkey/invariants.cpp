@@ -1,6 +1,7 @@
 #include "driver/monkey/invariants.h"
 
 #include "core/game_mnger.h"
+#include "core/save_limits.h"
 
 namespace driver {
 namespace {
@@ -11,8 +12,8 @@ void requireBalance(std::string_view name, int balance) {
 
 const std::vector<std::string>& savedBalances() {
     static const auto keys = [] {
-        std::vector<std::string> all{"coin",  "gem", "medal", "energy", "stone", "SupplyKey_Plane", "SupplyKey_Drone",
-                                     "Infinity_Medal"};
+        std::vector<std::string> all{
+            "coin", "gem", "medal", "energy", "stone", "SupplyKey_Plane", "SupplyKey_Drone", "Infinity_Medal"};
         for (int craft = 1; craft <= 8; ++craft) {
             for (const char* kind : {"player", "drone"}) all.push_back(fmt::format("{}Piece{}", kind, craft));
         }
@@ -23,7 +24,9 @@ const std::vector<std::string>& savedBalances() {
 
 bool passesCheck(const std::string& key, int value) { return Prefs::GetInt(key, ~value) == value; }
 bool passesCheck(const std::string& key, float value) { return Prefs::GetFloat(key, NAN) == value; }
-bool passesCheck(const std::string& key, const std::string& value) { return Prefs::GetString(key, value + '?') == value; }
+bool passesCheck(const std::string& key, const std::string& value) {
+    return Prefs::GetString(key, value + '?') == value;
+}
 
 }  // namespace
 
@@ -37,7 +40,9 @@ bool atLobby(const Game& game) {
 }
 
 void checkBalances(const Game& game) {
-    for (const std::string& key : savedBalances()) requireBalance(key, game.phone.prefs.getInt(key));
+    for (const std::string& key : savedBalances()) {
+        if (game.phone.prefs.getInt(key) < 0) requireBalance(key, game.savedInt(key));  // the check is the dear part
+    }
     if (!GM) return;
     requireBalance("NUM_coin", GM->NUM_coin);
     requireBalance("NUM_gem", GM->NUM_gem);
@@ -76,6 +81,9 @@ void checkSavedValues(const platform::Preferences& save) {
         const bool checked = save.hasKey(key + "_encryption_check") || save.hasKey(key + "_used_key");
         if (checked && !std::visit([&key = key](const auto& held) { return passesCheck(key, held); }, value)) {
             throw Failure(fmt::format("the saved value {} fails its check", key));
+        }
+        if (const int* number = std::get_if<int>(&value); number && withinSaveLimits(key, *number) != *number) {
+            throw Failure(fmt::format("the game saved {} = {}, which its next start would alter", key, *number));
         }
     }
 }

@@ -16,7 +16,7 @@ void checkBalances(const Game& game);
 void checkTimeScale(Game& game);
 /// Nothing of a run is left behind in the lobby.
 void checkLobbyAtRest();
-/// Every saved value passes its check.
+/// Every saved value passes its check and lies within its limits.
 void checkSavedValues(const platform::Preferences& save);
 
 }  // namespace driver
