@@ -10,7 +10,7 @@
 #include <memory>
 
 // A sanitizer's finding is to end in a signal, so that it is reported like any other crash.
-extern "C" const char* __asan_default_options() { return "abort_on_error=1:handle_segv=2"; }  // NOLINT
+extern "C" const char* __asan_default_options() { return "abort_on_error=1:handle_segv=2"; }        // NOLINT
 extern "C" const char* __ubsan_default_options() { return "abort_on_error=1:print_stacktrace=1"; }  // NOLINT
 
 namespace dev {
@@ -94,7 +94,8 @@ private:
 };
 
 void releaseMonkeys(const MonkeyOptions& options) {
-    for (const int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGALRM}) std::signal(signal, Life::reportSignal);
+    for (const int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGALRM})
+        std::signal(signal, Life::reportSignal);
     driver::Coverage coverage;
     int failed = 0;
     for (int life = 0; life < options.lives; ++life) {
@@ -114,7 +115,8 @@ void addMonkeyCommand(CLI::App& tool) {
     command->add_option("--steps", options->steps, "Actions in a life")->check(CLI::PositiveNumber);
     command->add_option("--lives", options->lives, "Go on with the following seeds")->check(CLI::PositiveNumber);
     command->add_flag("--damage", options->damage, "Start from a save that was tampered with");
-    command->add_flag("--gaps", options->gaps, "List the states and buttons never reached, and buttons with no listener");
+    command->add_flag("--gaps", options->gaps,
+                      "List the states and buttons never reached, and buttons with no listener");
     command->add_option("--shot", options->shot, "Write a PNG of the screen at a failure");
     command->callback([options] { releaseMonkeys(*options); });
 }

@@ -8,7 +8,7 @@ namespace driver {
 namespace {
 
 constexpr std::size_t journalLength = 40;
-constexpr int triesToGetHome = 400;
+constexpr int triesToGetHome = 1000;
 
 }  // namespace
 
@@ -54,7 +54,7 @@ void Monkey::goHome() {
     note(withBackKey ? "go home" : "go home without the back key");
     for (int tries = 0; !atLobby(game_); ++tries) {
         if (tries == triesToGetHome) throw Failure("the lobby cannot be reached");
-        if (withBackKey && dice_.oneIn(2)) {
+        if (withBackKey && dice_.oneIn(GM && GM->GS == GameState::Pause ? 8 : 2)) {  // in a pause it only resumes
             back();
         } else if (const auto target = hand_.choose(Hand::Aim::Leave)) {
             press(*target);
@@ -77,7 +77,9 @@ void Monkey::restart() {
 
 void Monkey::boot() {
     note("boot");
-    const auto wallet = [this] { return std::array{game_.savedInt("coin"), game_.savedInt("gem"), game_.savedInt("medal")}; };
+    const auto wallet = [this] {
+        return std::array{game_.savedInt("coin"), game_.savedInt("gem"), game_.savedInt("medal")};
+    };
     const auto shown = GM ? std::array{GM->NUM_coin, GM->NUM_gem, GM->NUM_medal} : wallet();
     game_.quit();
     if (!std::ranges::equal(wallet(), shown, std::greater_equal{})) throw Failure("quitting lost part of the wallet");

@@ -15,7 +15,8 @@ void Monkey::press(const Hand::Target& target) {
 
 void Monkey::tap() {
     // Left to chance, hardly an advert would be watched to its end.
-    if (game_.phone.advertScreen.showing() && !dice_.oneIn(4)) game_.wait(game_.phone.advertScreen.secondsLeft() + 0.1F);
+    if (game_.phone.advertScreen.showing() && !dice_.oneIn(4))
+        game_.wait(game_.phone.advertScreen.secondsLeft() + 0.1F);
     if (const auto target = hand_.choose()) return press(*target);
     linger();
 }
@@ -82,7 +83,10 @@ void Monkey::linger() {
 /// It stops the moment that the run is decided, so that the next moves fall into the ending.
 void Monkey::play() {
     const float duration = dice_.uniform(0, 30);
-    note(fmt::format("play for {:.1f} s{}", duration, fate_ == Fate::Win ? " to win" : fate_ == Fate::Lose ? " to lose" : ""));
+    note(fmt::format("play for {:.1f} s{}", duration,
+                     fate_ == Fate::Win    ? " to win"
+                     : fate_ == Fate::Lose ? " to lose"
+                                           : ""));
     game_.pilot.engaged = game_.pilot.invulnerable = fate_ == Fate::Win;
     if (fate_ == Fate::Win) GM->NUM_playerAtk = std::max(GM->NUM_playerAtk, 1e4F);
     if (fate_ == Fate::Lose) GM->Slider_playerHp->setValue(std::min(GM->Slider_playerHp->value(), 1.F));
@@ -103,7 +107,8 @@ void Monkey::suspend() {
 
 void Monkey::moveDate() {
     const DateTime midnight = now().date().addDays(1).addSeconds(-dice_.uniform(0, 3));
-    const DateTime moment = dice_.oneIn(3) ? midnight : now().addDays(dice_.oneOf({0.02, 0.3, 1., 1., 1., 8., 45., -0.1, -2., -400.}));
+    const DateTime moment =
+        dice_.oneIn(3) ? midnight : now().addDays(dice_.oneOf({0.02, 0.3, 1., 1., 1., 8., 45., -0.1, -2., -400.}));
     note("set the date to " + moment.format("yyyy-MM-dd HH:mm:ss"));
     game_.setDate(moment);
 }

@@ -11,7 +11,8 @@ namespace {
 using SavedValue = platform::Preferences::Value;
 
 void fillPockets(Game& game, Dice& dice) {
-    for (const char* key : {"gem", "medal", "stone", "SupplyKey_Plane", "SupplyKey_Drone", "Infinity_Medal", "energy"}) {
+    for (const char* key :
+         {"gem", "medal", "stone", "SupplyKey_Plane", "SupplyKey_Drone", "Infinity_Medal", "energy"}) {
         game.set(key, dice.between(0, dice.oneOf({0, 12, 120, 5000})));
     }
     game.set("coin", dice.between(0, dice.oneOf({0, 2000, 50'000, 5'000'000})));
