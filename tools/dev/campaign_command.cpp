@@ -9,6 +9,7 @@
 #include "dev/commands.h"
 #include "dev/parallel.h"
 #include "driver/campaign/sortie.h"
+#include "hangar/craft_tables.h"
 
 namespace dev {
 namespace {
@@ -53,6 +54,13 @@ void addCampaignCommand(CLI::App& tool) {
     command->add_option("--to", options->to, "The last stage")->check(CLI::Range(1, stages::count));
     command->add_flag("--invulnerable", options->piloting.invulnerable, "Keep the shield up; every run must clear");
     command->add_flag("--idle", options->piloting.idle, "Never steer");
+    command->add_option("--reaction", options->piloting.reaction, "Seconds that the pilot takes to notice a threat")
+        ->capture_default_str()
+        ->check(CLI::Range(0.F, 2.F));
+    command->add_option("--craft", options->piloting.craft, "The plane and the drone")
+        ->check(CLI::Range(0, craftCount - 1));
+    command->add_option("--ahead", options->piloting.levelsAhead, "Levels above the recommended ones")
+        ->check(CLI::Range(0, 30));
     command->add_option("--seed", options->piloting.seed, "Of the random source");
     command->add_option("--jobs", options->jobs, "Runs at a time; one for each core if left out")
         ->check(CLI::Range(1, 256));

@@ -30,6 +30,7 @@ void Autopilot::step() {
         // Always at one spot, clear of every button; both schemes allow that.
         finger_ = fingerUnder({0, -3});
         course_ = {plane->position(), 0};
+        glances_.clear();
         app().input.press(steeringFinger, *finger_);
         return;
     }
@@ -37,10 +38,19 @@ void Autopilot::step() {
     steer(*plane);
 }
 
+std::vector<Threat> Autopilot::noticedThreats() {
+    glances_.push_back({gameTime(), {lookout_.threats().begin(), lookout_.threats().end()}});
+    while (glances_.size() > 1 && gameTime() - glances_[1].time >= reaction) glances_.pop_front();
+
+    std::vector<Threat> threats = glances_.front().threats;
+    for (Threat& threat : threats) threat.position += threat.velocity * (gameTime() - glances_.front().time);
+    return threats;
+}
+
 void Autopilot::decide(const Object& plane) {
     const Vec2 place = plane.position();
     lookout_.look(place, plane.get<Collider>().radius * plane.localScale().x);
-    course_ = chooseCourse(place, lookout_.goal(), invulnerable ? std::span<const Threat>{} : lookout_.threats());
+    course_ = chooseCourse(place, lookout_.goal(), invulnerable ? std::vector<Threat>{} : noticedThreats());
 
     const bool cornered = course_.danger > 0.8F && !plane.get<Player>().OK_shield;
     const bool bossAlone = GM->NUM_allEnemies - GM->NUM_destroyEnemies == 1 && lookout_.targetCount() > 0;

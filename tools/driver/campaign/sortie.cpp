@@ -1,6 +1,7 @@
 #include "driver/campaign/sortie.h"
 
 #include "core/game_mnger.h"
+#include "core/stage/stage_terms.h"
 #include "core/stage_table.h"
 #include "driver/flight.h"
 #include "engine/contacts/contacts.h"
@@ -38,8 +39,15 @@ Debriefing flySortie(const Sortie& sortie, const Piloting& piloting) {
     using enum Debriefing::Result;
     Game game;
     game.seed(piloting.seed);
-    fly(game, {.level = sortie.level, .difficulty = sortie.difficulty, .planeStage = sortie.planeStage});
+    fly(game, {.level = sortie.level,
+               .difficulty = sortie.difficulty,
+               .planeStage = sortie.planeStage,
+               .plane = piloting.craft,
+               .drone = piloting.craft,
+               .planeLevel = recommendedPlaneLevel(sortie.level, sortie.difficulty) + piloting.levelsAhead,
+               .droneLevel = recommendedDroneLevel(sortie.level, sortie.difficulty) + piloting.levelsAhead});
     game.pilot.engaged = !piloting.idle;
+    game.pilot.reaction = piloting.reaction;
     game.pilot.invulnerable = piloting.invulnerable;
 
     Debriefing report;

@@ -21,7 +21,13 @@ struct Piloting {
     bool invulnerable = false;
     /// Nobody touches the screen.
     bool idle = false;
+    /// About that of a person who has a whole screen to watch.
+    float reaction = 0.45F;
     int seed = 1;
+    /// The plane (outside the plane stages) and the drone.
+    int craft = 0;
+    /// How far both are above the levels that the card recommends.
+    int levelsAhead = 0;
 };
 
 struct Debriefing {
@@ -34,7 +40,7 @@ struct Debriefing {
     int peakBullets = 0;
 };
 
-/// Flies it in a game of its own, with the first plane and drone at the card's recommended levels and no continue.
+/// Flies it in a game of its own, with no continue.
 Debriefing flySortie(const Sortie& sortie, const Piloting& piloting);
 
 }  // namespace driver
