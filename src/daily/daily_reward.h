@@ -55,8 +55,10 @@ public:
     /// Claims today's slot.
     void RewardClaim();
 
-    void raidDay_Check() {}
-    void RaidDealyTimer_start() {}
+    /// Lights the raid's badge if its period is over.
+    void raidDay_Check() const;
+    /// Counts the period down on the open raid screen, and begins the next when it ends.
+    void RaidDealyTimer_start();
 
 private:
     void onStart() override { Start_DailyCycle(); }
@@ -77,10 +79,14 @@ private:
     void DateResetDelay();
 
     void giveLastSlot() const;
+    void raidDay_Check2() const;
+    Routine DealyTimer_raid();
+    void endRaidPeriod();
 
     std::string strToday;
     std::string strLastAttendday;
     DateTime nextDay;
+    DateTime nextDay_raid;
     bool bPaused = false;
     /// The time of leaving is due to be saved.
     bool OK_energyCharging = false;

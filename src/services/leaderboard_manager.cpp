@@ -11,9 +11,6 @@ namespace {
 /// On the endless result screen the player's own row follows the top three.
 constexpr int ownEndlessSlot = 3;
 
-/// The children of the endless result screen's ranking block, of which one is shown at a time.
-enum class EndlessRankingView { Rows, Loading, SignIn };
-
 bool onEndlessResult() { return GM->GS == GameState::InfinityResult; }
 
 Label& rowLabel(const Object& row, RankRow part) { return row.child(part).get<Label>(); }

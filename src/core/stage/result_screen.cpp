@@ -11,6 +11,7 @@
 #include "hangar/player_drone_select.h"
 #include "hangar/player_select.h"
 #include "modes/challenges/challenge_mode.h"
+#include "modes/raid/raid_mnger.h"
 #include "services/social_mnger.h"
 
 namespace {
@@ -94,7 +95,7 @@ Routine ResultScreen::playVictory() {
     co_await seconds(0.3F);
     GM->pendingCredits.settle(rewards);
     co_await revealRewards();
-    if (GM->OK_firstClear && GM->NUM_currentLevel == ModeGate::Raid) openRaidEntry();
+    if (GM->OK_firstClear && GM->NUM_currentLevel == ModeGate::Raid) RaidMnger::showIconOpen(true);
 
     if (GM->NUM_lastClearLevel >= 5) {
         co_await seconds(0.5F);
@@ -138,14 +139,6 @@ Routine ResultScreen::revealRewards() {
         GM->burstOn(icon, reveal.effect);
         if (GM->OK_firstClear) tween::punchScale(icon, {-0.2F, -0.2F, 0}, 0.3F);
     }
-}
-
-void ResultScreen::openRaidEntry() {
-    constexpr Color open = Color::bytes(212, 0, 254);
-    const Object& entry = GM->OBJ_raidIcon->child(0);
-    entry.child(RaidIconPart::OpenMark).show();
-    entry.child(RaidIconPart::Plate).get<Image>().color = open;
-    GM->LocalMng->TXT_raid[3]->color = open;
 }
 
 void ResultScreen::addStar(int stars) {

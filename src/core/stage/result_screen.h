@@ -25,7 +25,6 @@ private:
     Routine playVictory();
     void payRewards();
     Routine revealRewards();
-    void openRaidEntry();
     void addStar(int stars);
     void startNextGuide();
 

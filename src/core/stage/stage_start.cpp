@@ -4,6 +4,7 @@
 #include "core/game_mnger.h"
 #include "core/stage/stage_terms.h"
 #include "core/stage_table.h"
+#include "modes/endless/game_mode_infinity.h"
 #include "modes/weekly/weekly_boss.h"
 
 bool StageStart::canPayForRun() const { return GM->OK_PremiumMember || GM->NUM_energy >= GM->NUM_needEnergy; }
@@ -52,6 +53,8 @@ void StageStart::GameStart_Infinity(int infinity) {
     GM->NUM_currentLevel = stages::count;
     GM->NUM_currentDifficulty = Hard;
     GM->NUM_infinityMode = infinity;
+    // The timer starts later, and a run that is left before then scores nothing.
+    get<GameMode_Infinity>().roket_PlayTime = 0;
     start<&StageStart::GameStart2>();
 }
 

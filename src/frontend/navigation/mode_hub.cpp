@@ -156,7 +156,7 @@ void ModeHub::Go_ChallengeMode() {
 
     auto& challenges = get<ChallengeMode>();
     challenges.Eff_challengeClear->hide();
-    if (challenges.NUM_challengeStage1 == 0) {
+    if (challenges.NUM_challengeStage[0] == 0) {
         challenges.Set_ChallengeStage();
         challenges.StartChallenge();
     }

@@ -49,6 +49,7 @@ public:
 
     /// True when that stage is cleared; otherwise it shows the lock message.
     bool passGate(int stage);
+    Object& endlessBadge() const { return OBJ_infinityIcon->child(0).child(ModeIconPart::Badge); }
     void moveMedalCounterTo(Object& menu);
     /// Picks the difficulty that the current special mission was last played at.
     void selectSavedMissionDifficulty();

@@ -196,6 +196,7 @@ Level parseLevel(const std::string& name, std::string_view text) {
     });
     if (keys.has("boss")) {
         level.boss = &keys.choice("boss", bossRoster());
+        level.bossAt = keys.number("boss_at", 0.F, 600.F);
     } else {
         level.loop = keys.number("loop", 10.F, 600.F).value_or(0);
     }

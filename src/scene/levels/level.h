@@ -37,6 +37,8 @@ struct Level {
     std::vector<Wave> waves;
     std::vector<HealZone> healZones;
     const BossType* boss = nullptr;
+    /// When set, the boss comes at this time, among the waves and with no warning.
+    std::optional<float> bossAt;
     /// When above 0, the level never ends: its waves come again every so many seconds.
     float loop = 0;
 };

@@ -135,8 +135,9 @@ void addWaves(Object& parent, const Level& level, float offset) {
 void addBoss(Object& parent, const Level& level) {
     const BossType& boss = *level.boss;
     auto& group = parent.add("BossGroup", {0, boss.groupHeight, 0}).add<SetActiveEnemyGroup>();
-    group.OK_boss = true;
+    group.OK_boss = !level.bossAt;
     for (const Level::Wave& wave : level.waves) group.StartTime = std::max(group.StartTime, wave.at);
+    group.StartTime = level.bossAt.value_or(group.StartTime);
     EnemyMove& move = addMover(group, boss.start);
     move.OBJ_Enemy = boss.body;
     move.Num_Y = -boss.descent;

@@ -1,21 +1,19 @@
 #include "core/game_mnger.h"
-#include "modes/challenges/challenge_mode.h"
-#include "modes/endless/game_mode_infinity.h"
-#include "modes/missions/game_mode.h"
-#include "modes/raid/raid_mnger.h"
-#include "modes/weekly/weekly_boss.h"
 #include "scene/features.h"
+#include "scene/screens/economy/wares.h"
+#include "scene/screens/modes/mode_screens.h"
 
 void scene::buildModes(const Layers& layers, GameMnger& gm) {
-    auto& raid = gm.get<RaidMnger>();
-    auto& missions = gm.get<GameMode>();
-    bare(layers.screens, {&gm.OBJ_ChallengeMenu, &gm.OBJ_ChallengeMapSelect,
-                          &gm.get<ChallengeMode>().Eff_challengeClear, &gm.OBJ_SMissionMenu, &gm.OBJ_SMissionSelectMenu,
-                          &gm.OBJ_WeeklyBossMenu, &gm.weeklyBoss->OBJ_WeeklyBossSelect, &gm.OBJ_RaidMene});
-    bare(layers.screens, {&raid.OBJ_StartMenu, &raid.OBJ_CompleteMenu});
-    bareLabels(layers.screens, {&raid.TXT_raidScore});
-    bare(layers.screens, {&missions.OBJ_selectMenu, &missions.OBJ_resultMenu});
-    bareLabels(layers.screens, {&missions.TXT_sMissionTitle, &missions.TXT_sMissionInfo});
-    bareLabels(layers.screens, {&gm.TXT_NeedEnergyChall, &gm.TXT_NeedEnergyRaid});
-    bare(layers.popups, {&gm.OBJ_BuffAd, &gm.get<GameMode_Infinity>().OBJ_RewardInfoPopup});
+    buildChallenges(layers.screens, gm);
+    buildSpecialMissions(layers.screens, gm);
+    buildEndless(layers, gm);
+    buildWeeklyBoss(layers.screens, gm);
+    buildRaid(layers.screens, gm);
+    gm.OBJ_StartBtnFreeEnergyChall = economy::freeStartMark(gm.TXT_NeedEnergyChall->object());
+    gm.OBJ_StartBtnFreeEnergyMode = economy::freeStartMark(gm.TXT_NeedEnergyMode->object());
+    gm.OBJ_StartBtnFreeEnergyWeekly = economy::freeStartMark(gm.TXT_NeedEnergyWeekly->object());
+    gm.OBJ_StartBtnFreeEnergyRaid = economy::freeStartMark(gm.TXT_NeedEnergyRaid->object());
+
+    buildCraftPicker(layers.popups, gm);
+    buildBuffOffer(layers.popups, gm);
 }
