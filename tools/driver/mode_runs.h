@@ -10,7 +10,7 @@ Game& openMode(Game& game, std::string_view mode);
 /// Fills both slots of the open screen. Craft count from 0.
 void pickCraft(Game& game, int plane, int drone);
 /// Presses a start button and the buff pop-up's, and returns when the plane is in the player's hands.
-void takeOff(Game& game, std::string_view button = "Play");
+void takeOff(Game& game, std::string_view button = "Launch");
 /// These end the run, and return as the menus come back.
 void clearRun(Game& game);
 void giveUpRun(Game& game);

@@ -13,7 +13,7 @@ class EndlessJourney : public ModeJourney {
 protected:
     void choose(std::string_view mode) { openMode(game.boot(), "Endless").tap(formatText("{0}/Go", mode)); }
 
-    void scoreKills(int kills, std::string_view button = "Play") {
+    void scoreKills(int kills, std::string_view button = "Launch") {
         takeOff(game, button);
         gm().NUM_PlayerDestroyEnemies = kills;
         giveUpRun(game);
@@ -29,16 +29,16 @@ TEST_F(EndlessJourney, ScoresAddUpToWeeklyGoalsAndLaterPlaysCostGems) {
     scoreKills(120);
     EXPECT_EQ(game.tap("Collect").savedInt("Infinity_Medal"), 22);
 
-    EXPECT_EQ(game.text("PlayForGems/Plays"), "2/5");
-    scoreKills(580, "PlayForGems");
+    EXPECT_EQ(game.text("LaunchForGems/Plays"), "2/5");
+    scoreKills(580, "LaunchForGems");
     EXPECT_EQ(game.tap("Collect").savedInt("Infinity_Medal"), 22 + 78);
     EXPECT_EQ(game.text("Scores/Best"), "Best: 580");
     EXPECT_TRUE(game.shown("Record"));
-    scoreKills(250, "PlayForGems");
+    scoreKills(250, "LaunchForGems");
     EXPECT_EQ(game.tap("Collect").text("WeeklyGoals/Progress"), "1000/1000");
     EXPECT_EQ(game.savedInt("InfinityBomb_BestScore"), 580);
     EXPECT_EQ(gm().NUM_gem, 65 - 20 - 40);
-    EXPECT_FALSE(game.tap("PlayForGems").gm().OK_BuffAdPopup);
+    EXPECT_FALSE(game.tap("LaunchForGems").gm().OK_BuffAdPopup);
 }
 
 TEST_F(EndlessJourney, RocketSecondsCountOnlyInPlayAndOnlyOnce) {
@@ -73,9 +73,9 @@ TEST_F(EndlessJourney, PlaysReturnEveryDayAndTotalsClearOnMondays) {
     game.set("Infinity_ResetDay", "2025-03-17").set("InfinityBomb_Play", 5).set("InfinityBomb_TotalScore", 450);
     game.set("InfinityBomb_BestScore", 300).set("InfinityBomb_RewardDone", 2);
     choose("Bombs");
-    EXPECT_FALSE(game.interactable("PlayForGems"));
+    EXPECT_FALSE(game.interactable("LaunchForGems"));
     passDays(4);
-    EXPECT_TRUE(game.interactable("Play"));
+    EXPECT_TRUE(game.interactable("Launch"));
     EXPECT_EQ(game.savedInt("InfinityBomb_TotalScore"), 450);
     passDays(1);
     EXPECT_EQ(game.savedInt("InfinityBomb_TotalScore") + game.savedInt("InfinityBomb_RewardDone"), 0);

@@ -24,5 +24,5 @@ protected:
     }
 
     /// What is saved once the count-ups have ended.
-    int settled(const std::string& key) { return game.wait(2).savedInt(key); }
+    int settled(const std::string& key) { return game.wait(3).savedInt(key); }
 };

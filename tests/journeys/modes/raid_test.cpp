@@ -29,7 +29,7 @@ protected:
 
 TEST_F(RaidJourney, TheBossIsWornDownAcrossRestartsAndComesBackAfterThreeDays) {
     openMode(game.set("Raid_Buff", 3).boot(), "Raid");
-    EXPECT_FALSE(game.interactable("Play"));
+    EXPECT_FALSE(game.interactable("Launch"));
     woundTo(17'680, 2);
     giveUpRun(game);
     expectFlying(0, 0);
@@ -46,7 +46,7 @@ TEST_F(RaidJourney, TheBossIsWornDownAcrossRestartsAndComesBackAfterThreeDays) {
     EXPECT_EQ(collectRewards(), 2);
     EXPECT_EQ(gm().NUM_gem, 420);
     EXPECT_NEAR(game.savedInt("Raid_Score"), 27'200 + 18'720, 5);
-    EXPECT_FALSE(game.shown("Play"));
+    EXPECT_FALSE(game.shown("Launch"));
 
     game.back();
     passDays(1);
@@ -58,7 +58,7 @@ TEST_F(RaidJourney, TheBossIsWornDownAcrossRestartsAndComesBackAfterThreeDays) {
     EXPECT_EQ(game.text("Damage/Dealt"), "Damage: 0");
     EXPECT_EQ(game.savedString("Raid_Cooltime"), "2025-03-15");
     EXPECT_GT(game.savedInt("Raid_BestScore"), 45'000);
-    EXPECT_TRUE(game.shown("Play"));
+    EXPECT_TRUE(game.shown("Launch"));
 }
 
 TEST_F(RaidJourney, AKillAfterThePeriodsEndCountsForNothingInTheNext) {

@@ -18,9 +18,9 @@ protected:
 
 TEST_F(MissionJourney, TheFirstBuffIsFreeAndLaterOnesTakeAWholeAdvert) {
     choose(2);
-    game.tap("Play").tap("FreeOffer/Health");
+    game.tap("Launch").tap("FreeOffer/Health");
     EXPECT_EQ(game.text("Held/Effect"), "HP +30%");
-    game.back().tap("Play");
+    game.back().tap("Launch");
     EXPECT_FALSE(game.shown("FreeOffer"));
     game.tap("Attack/Watch").skipAdvert();
     EXPECT_EQ(game.savedInt("Buff"), 2);
@@ -30,7 +30,7 @@ TEST_F(MissionJourney, TheFirstBuffIsFreeAndLaterOnesTakeAWholeAdvert) {
     EXPECT_EQ(gm().NUM_bombItem, 2);
     giveUpRun(game);
     awaitResult(game);
-    game.back().tap("Mission3/Go").tap("Play");
+    game.back().tap("Mission3/Go").tap("Launch");
     EXPECT_FALSE(game.shown("Held") || game.shown("FreeOffer"));
 }
 
@@ -39,11 +39,11 @@ TEST_F(MissionJourney, NothingStartsWithoutTheGradeOrTheEnergy) {
     choose(2);
     EXPECT_EQ(gm().NUM_currentLevel, 10);
     game.tap("Choice2").tap("Choice4");
-    EXPECT_FALSE(game.reachable("Play"));
+    EXPECT_FALSE(game.reachable("Launch"));
     EXPECT_EQ(game.savedInt("modeDifficult2"), 2);
     EXPECT_EQ(game.text("Rewards/Gems/Amount"), "6");
 
-    game.tap("Choice2").tap("Play").tap("BuffOffer/Start");
+    game.tap("Choice2").tap("Launch").tap("BuffOffer/Start");
     EXPECT_TRUE(gm().OK_EnergyShop);
     EXPECT_EQ(gm().NUM_energy, 5);
 }

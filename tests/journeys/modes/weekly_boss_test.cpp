@@ -19,11 +19,11 @@ TEST_F(WeeklyJourney, TheWeekdayOpensItsBossAndSwipesChooseTheLevel) {
     EXPECT_FALSE(game.shown("Boss1/Go") || game.shown("Boss2/Go"));
     EXPECT_EQ(game.text("Boss3/Days"), "<color=#00FF00><b>Wed</b></color> / Sat / Sun");
     pickCraft(game.tap("Boss3/Go"), 0, 0);
-    EXPECT_TRUE(game.reachable("Play"));
+    EXPECT_TRUE(game.reachable("Launch"));
 
     swipeOn();
     EXPECT_EQ(gm().weeklyBoss->BossLevel, 60) << "the first swipe counts";
-    EXPECT_FALSE(game.reachable("Play"));
+    EXPECT_FALSE(game.reachable("Launch"));
     game.tapAt({600, 500}).wait(1).back().tap("Boss3/Go").wait(1);
     EXPECT_EQ(gm().weeklyBoss->BossLevel, 90);
     swipeOn();
@@ -48,7 +48,7 @@ TEST_F(WeeklyJourney, EachBossPaysItsOwnRewardAndUsesUpThePlaneThatBeatIt) {
         expectFlying(0, 0);
         EXPECT_EQ(game.savedInt(formatText("WeeklyClear{0}_2", boss)), 2);
         EXPECT_EQ(game.savedInt(formatText("WeeklyBoss_Plane{0}", boss)), 100'000);
-        EXPECT_FALSE(game.shown("Play"));
+        EXPECT_FALSE(game.shown("Launch"));
         game.tapAt({-600, 500}).wait(1);
         EXPECT_FALSE(game.tap("PlaneSlot").interactable("plane3"));
         game.back().back();
@@ -73,10 +73,10 @@ TEST_F(WeeklyJourney, ALossPaysNothingKeepsThePlaneAndIsReopenedByAnAdvert) {
     giveUpRun(game);
     expectFlying(0, 0);
     EXPECT_EQ(settled("coin"), 25'000);
-    EXPECT_FALSE(game.shown("Play"));
+    EXPECT_FALSE(game.shown("Launch"));
 
     game.tap("Retry").watchAdvert();
-    EXPECT_FALSE(game.reachable("Play"));
+    EXPECT_FALSE(game.reachable("Launch"));
     takeOff(game.tap("PlaneSlot").tap("plane2"));
     expectFlying(1, 2);
     EXPECT_EQ(gm().NUM_energy, 90);

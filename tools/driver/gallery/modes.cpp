@@ -23,7 +23,7 @@ const Tour challengesTour("challenges", Save::Middle, [](Guide& game) {
     game.show("planes").back().tap("DroneSlot");
     game.show("drones").back();
     pickCraft(game, 1, 2);
-    game.show("ready").tap("Play");
+    game.show("ready").tap("Launch");
     game.show("free-buff").tap("FreeOffer/Health");
     game.show("buff-held", 1.2F).back();
     takeOff(game);
@@ -63,7 +63,7 @@ const Tour endlessTour("endless", Save::Middle, [](Guide& game) {
     openMode(game.boot(), "Endless");
     game.show("menu").tap("PrizeInfo");
     game.show("prizes").back().tap("Rockets/Go");
-    takeOff(game.show("rockets"), "PlayForGems");
+    takeOff(game.show("rockets"), "LaunchForGems");
     flyFor(game, 25).show("rocket-run", 0);
     giveUpRun(game);
     awaitResult(game);
@@ -89,11 +89,11 @@ const Tour raidTour("raid", Save::Middle, [](Guide& game) {
 });
 
 const Tour weeklyTour("weekly", Save::Middle, [](Guide& game) {
-    openMode(game.set("WeeklyClear3_3", 1).boot(), "WeeklyBoss");
+    openMode(game.set("60", 1).set("WeeklyClear3_2", 1).boot(), "WeeklyBoss");
     game.show("menu").tap("Boss3/Go");
     game.show("level").drag({400, 500}, {-300, 500}, 0.3F);
-    game.show("locked").drag({400, 500}, {-300, 500}, 0.3F);
-    game.show("failed").drag({-650, 500}, {700, 500}, 0.3F).wait(1);
+    game.show("failed").drag({400, 500}, {-300, 500}, 0.3F);
+    game.show("locked").drag({-650, 500}, {700, 500}, 0.3F).wait(1);
     pickCraft(game, 2, 0);
     takeOff(game);
     clearRun(game);

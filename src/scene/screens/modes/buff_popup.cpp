@@ -28,7 +28,7 @@ void addAdvertOffer(Object& frame, Buff& buffs) {
         const auto card = kit::panel(frame, look.name, buffCardPlace(i), buffCardSize, look.skin);
         kit::rays(card, {0, 150}, 340, Color::white.withAlpha(0.45F));
         kit::bob(kit::icon(card, look.icon, {0, 150}, 230), 8, 2 + 0.3F * static_cast<float>(i));
-        mode::says(kit::label(card, "Effect", {0, -70}, {340, 160}, {60}), GM->LocalMng->TXT_buff[++i]);
+        mode::says(kit::label(card, "Effect", {0, -70}, {340, 160}, {54}), GM->LocalMng->TXT_buff[++i]);
         kit::iconButton(card, "Watch", "icons/advert", buffButtonOffset, buffButtonSize, kit::Confirm)
             .onClick([&buffs, i] { buffs.Go_BuffAd(i); });
     }

@@ -97,10 +97,7 @@ void addChallengeOutcome(Object& screen, ChallengeMode& challenges) {
     const auto outcome = kit::group(screen, "Outcome", {0, -600}).hide();
     challenges.OBJ_CompleteMenu = outcome;
     kit::label(outcome, "Title", {0, -270}, {1240, 140}, {96, kit::colors::gold});
-    const auto emblem = kit::popIn(kit::icon(outcome, {}, {0, 40}, 400));
-    emblem->add<kit::Redraw>(kit::Redraw::OnShow, [&challenges, emblem] {
-        emblem.part<Image>().picture = challenges.OK_victory ? "icons/trophy" : "icons/skull";
-    });
+    mode::outcomeEmblem(outcome, {0, 40}, 400, [&challenges] { return challenges.OK_victory; });
 
     const auto glory = kit::group(screen, "Glory").hide();
     glory->setLocalPosition({0, -560, 1});

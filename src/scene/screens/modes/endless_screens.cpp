@@ -28,7 +28,7 @@ const std::array<EndlessArt, 2> endlessArt{{
     {"Bombs",
      "backgrounds/city_2",
      "modes.bombsHint",
-     {{"enemies/seeker", {80, 170}, 130},
+     {{"enemies/seeker", {150, 210}, 120},
       {"enemies/bomb", {540, 130}, 150, 20},
       {"enemies/seeker", {600, -30}, 110},
       {"effects/fire", {170, 30}, 230},
@@ -122,7 +122,7 @@ void addEndlessMenu(Object& screens, GameMode_Infinity& endless) {
     const auto menu = mode::screen(screens, "EndlessMenu", endlessLook);
     endless.OBJ_InfinityMenu = menu;
     mode::says(mode::title(menu), texts.TXT_infinity[EndlessText::Title]);
-    mode::says(kit::label(menu, "Subtitle", {0, 885}, {1300, 120}, {46, kit::colors::sky}),
+    mode::says(kit::label(menu, "Subtitle", {0, 885}, {1000, 120}, {46, kit::colors::sky}),
                texts.TXT_infinity[EndlessText::Subtitle]);
     for (int i = 0; i < std::ssize(endlessArt); ++i) {
         const auto card = addEndlessPoster(menu, endlessArt[i], {0, 510 - 635 * i}, 605);
@@ -203,7 +203,7 @@ void addEndlessPlay(Object& screen, GameMode_Infinity& endless) {
     endless.Btn_InfinityGamePlay = free;
 
     const auto paid =
-        kit::priceButton(screen, "PlayForGems", mode::startAt, mode::startSize, kit::Premium, "icons/gem");
+        kit::priceButton(screen, "LaunchForGems", mode::startAt, mode::startSize, kit::Premium, "icons/gem");
     endless.Btn_InfinityGamePlayGem = paid.onClick(&GameMode_Infinity::GameStart_infinityGem).hide();
     followText(paid.part<Label>(), [free] { return free->findChild("Caption")->get<Label>().text(); });
     paid.child(1)->setSiblingIndex(0);

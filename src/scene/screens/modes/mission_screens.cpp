@@ -30,7 +30,7 @@ const std::array<MissionArt, GameMode::missionCount> missionArt{{
       {"planes/plane1", {-250, -105}, 210, -62}}},
     {"backgrounds/canyon_2",
      "icons/warning",
-     {{"enemies/mine", {-230, 120}, 110},
+     {{"enemies/mine", {-210, 10}, 100},
       {"enemies/saw", {-80, 110}, 170},
       {"enemies/whale", {130, 150}, 330, 90},
       {"enemies/saw", {350, 110}, 170},
@@ -46,11 +46,11 @@ const std::array<MissionArt, GameMode::missionCount> missionArt{{
       {"planes/plane2", {-30, -15}, 230, -60}}},
     {"backgrounds/harbour_1",
      "icons/shield",
-     {{"enemies/wasp", {-190, 140}, 130},
+     {{"enemies/wasp", {-150, 150}, 130},
       {"enemies/hornet", {-20, 95}, 160},
       {"enemies/wasp", {150, 140}, 130},
       {"enemies/dart", {310, 100}, 130},
-      {"effects/fire", {-160, 90}, 150},
+      {"effects/fire", {-140, 90}, 130},
       {"weapons/main1", {-150, -10}, 100},
       {"planes/plane6", {-150, -140}, 190}}},
 }};
@@ -76,7 +76,7 @@ void addMissionCard(Object& menu, GameMode& missions, int i) {
 
     const auto poster = addMissionPoster(card, "Poster", i, {0, 0}, height, {250, 0}, 1);
     kit::icon(poster, missionArt[i].emblem, {-565, 125}, 110);
-    mode::says(kit::label(poster, "Name", {-240, 125}, {500, 130}, {78}).left(),
+    mode::says(kit::label(poster, "Name", {-245, 125}, {490, 130}, {70}).left(),
                texts.TXT_sMission[MissionLabel::Names + i]);
     followText(kit::label(poster, "Task", {-340, -60}, {560, 220}, {44, kit::colors::sky}).left().part<Label>(),
                texts.STR_sMissionInfo[i]);
@@ -148,11 +148,14 @@ void addMissionScreen(Object& screens, GameMode& missions) {
     missions.OBJ_resultMenu = result;
     const auto ribbon = kit::popIn(kit::ribbon(result, "Ribbon", {0, 0}, 1200));
     missions.TXT_sMissionResult = ribbon;
-    const auto glitter = kit::twinkles(result, {0, 0}, {600, 150}, 16);
-    result->add<kit::Redraw>(kit::Redraw::OnShow, [&missions, ribbon, glitter] {
-        const bool won = missions.NUM_sMissionResult.at(GM->NUM_gameMode - 1) == Attempt::Done;
-        ribbon.part<Image>().picture = (won ? kit::GoldRibbon : kit::RedRibbon).picture;
-        glitter->setActive(won);
+    const auto won = [&missions] { return missions.NUM_sMissionResult.at(GM->NUM_gameMode - 1) == Attempt::Done; };
+    const auto glory = kit::group(result, "Glory", {0, -850});
+    kit::rays(glory, {0, 0}, 560);
+    kit::twinkles(glory, {0, 0}, {420, 170}, 14);
+    mode::outcomeEmblem(result, {0, -850}, 340, won);
+    result->add<kit::Redraw>(kit::Redraw::OnShow, [won, ribbon, glory] {
+        ribbon.part<Image>().picture = (won() ? kit::GoldRibbon : kit::RedRibbon).picture;
+        glory->setActive(won());
     });
 }
 

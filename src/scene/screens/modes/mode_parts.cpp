@@ -3,6 +3,7 @@
 #include "core/game_mnger.h"
 #include "core/stage/stage_texts.h"
 #include "modes/raid/raid_mnger.h"
+#include "scene/kit/redraw.h"
 #include "scene/templates/bosses/boss_picture.h"
 #include "world/waves/switches.h"
 
@@ -21,7 +22,7 @@ kit::Widget stretched(Object& parent, std::string name, Picture picture, Vec2 si
 
 kit::Widget cardCover(Object& card, std::string name, Vec2 labelAt, Color color) {
     const auto cover = kit::panel(card, std::move(name), {0, 0}, card.size - 2 * frameWidth, kit::Plate)
-                           .tint(kit::colors::night.withAlpha(0.8F));
+                           .tint(kit::colors::night.withAlpha(0.9F));
     cover->add<Blocker>();
     kit::label(cover, "Outcome", labelAt, {520, 140}, {104, color});
     return cover.hide();
@@ -47,7 +48,7 @@ kit::Widget footnote(Object& screen) {
 
 kit::Widget pane(Object& parent, std::string name, Vec2 at, Vec2 size, Color accent) {
     const auto self = kit::group(parent, std::move(name), at, size);
-    kit::panel(self, "Glass", {0, 0}, size - frameWidth, kit::Plate).tint(kit::colors::night.withAlpha(0.78F));
+    kit::panel(self, "Glass", {0, 0}, size - frameWidth, kit::Plate).tint(kit::colors::night.withAlpha(0.86F));
     kit::panel(self, "Frame", {0, 0}, size, frameSkin).tint(accent);
     return self;
 }
@@ -56,9 +57,10 @@ Poster::Poster(Object& parent, std::string name, Vec2 at, Vec2 size, Picture pla
     : Widget(kit::group(parent, std::move(name), at, size)) {
     const auto view = kit::group(*this, "View", {0, 0}, size - 2 * frameWidth);
     view->add<engine::Clip>();
-    kit::image(view, "Ground", place, {0, 0}, Vec2{std::max(size.x, size.y) * 1.12F});
+    const auto land = kit::image(view, "Ground", place, {0, 0}, Vec2{std::max(size.x, size.y) * 1.12F});
+    land.tint(Color::hex(0xA4A8C8));
+    if (size.x > size.y * 1.5F) stretched(land, "Shade", "modes/shade", view->size);
     kit::glow(kit::group(view, "Air"), {size.x * 0.2F, 0}, size.y * 1.7F, accent.withAlpha(0.4F));
-    if (size.x > size.y * 1.5F) stretched(view, "Shade", "modes/shade", view->size);
     kit::panel(*this, "Frame", {0, 0}, size, frameSkin).tint(accent);
 }
 
@@ -106,6 +108,14 @@ kit::Widget effect(Object& parent, Vec2 at, float radius, Color color) {
     return burst;
 }
 
+kit::Widget outcomeEmblem(Object& parent, Vec2 at, float side, std::function<bool()> won) {
+    const auto emblem = kit::popIn(kit::icon(parent, {}, at, side));
+    emblem->add<kit::Redraw>(kit::Redraw::OnShow, [emblem, won = std::move(won)] {
+        emblem.part<Image>().picture = won() ? "icons/trophy" : "icons/skull";
+    });
+    return emblem;
+}
+
 kit::Widget doneCover(Object& card) {
     const auto cover = cardCover(card, "Done", {190, 0}, kit::colors::green);
     kit::icon(cover, "icons/tick", {-190, 0}, 220);
@@ -149,7 +159,7 @@ kit::Widget craftSlots(Object& parent, CraftSlots& slots, float y, float height,
 }
 
 kit::Widget startButton(Object& parent, Vec2 at) {
-    const auto start = kit::priceButton(parent, "Play", at, startSize, kit::Primary, "icons/energy");
+    const auto start = kit::priceButton(parent, "Launch", at, startSize, kit::Primary, "icons/energy");
     return says(start.onClick(*GM, &BuffOffer::Go_Buff), GM->LocalMng->TXT_gameMenu[GameMenuLabel::Play]);
 }
 

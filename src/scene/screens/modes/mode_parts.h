@@ -60,6 +60,8 @@ kit::Widget rewardStep(Object& parent, std::string name, Picture picture, std::s
 void notch(Object& bar);
 /// A burst that hides itself when it is over, so that it does not play again with its screen.
 kit::Widget effect(Object& parent, Vec2 at, float radius, Color color = kit::colors::gold);
+/// A trophy or a skull, chosen whenever it is shown.
+kit::Widget outcomeEmblem(Object& parent, Vec2 at, float side, std::function<bool()> won);
 
 /// Hidden covers for a card that has been played today. They take every press; child 0 is their label.
 kit::Widget doneCover(Object& card);

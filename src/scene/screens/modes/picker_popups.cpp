@@ -15,7 +15,7 @@ struct PickerText {
 constexpr float pickerLift = 200;
 
 kit::Popup addPickerPopup(Object& popups, RaidMnger& raid, std::string name, int title) {
-    const auto popup = kit::popup(popups, std::move(name), {1380, 1160}).onClose(raid, &CraftPicker::Close_SelectMenu);
+    const auto popup = kit::popup(popups, std::move(name), {1350, 1160}).onClose(raid, &CraftPicker::Close_SelectMenu);
     popup.frame().at({0, pickerLift});
     Object& heading = mode::says(popup.title(), GM->LocalMng->TXT_raid[title]);
     heading.setLocalPosition(heading.localPosition() + Vec3{0, pickerLift, 0});
@@ -23,7 +23,7 @@ kit::Popup addPickerPopup(Object& popups, RaidMnger& raid, std::string name, int
 }
 
 kit::Widget addPickButton(Object& frame, std::string_view kind, int craft, const std::string& name) {
-    const kit::Grid grid{.count = craftCount, .columns = 4, .pitch = {318, 450}, .centre = {0, 15}};
+    const kit::Grid grid{.count = craftCount, .columns = 4, .pitch = {314, 450}, .centre = {0, 15}};
     const auto button = kit::panel(frame, formatText("{0}{1}", kind, craft + 1), grid[craft], {300, 430}, kit::Tile);
     const auto picture = kit::icon(button, formatText("{0}s/{0}{1}", kind, craft + 1), {0, 50}, 256);
     followText(kit::label(picture, "Name", {0, -160}, {276, 64}, {46}).part<Label>(), name);
@@ -41,7 +41,7 @@ kit::Widget addPickButton(Object& frame, std::string_view kind, int craft, const
 /// A panel of the day's boosted craft, each with what it gains.
 kit::Widget addBoosts(Object& popup, std::string name, std::span<Ref<Image>> pictures, std::vector<int> gains) {
     auto& texts = *GM->LocalMng;
-    const auto panel = kit::panel(popup, std::move(name), {0, -680}, {1380, 540}, kit::Frame).hide();
+    const auto panel = kit::panel(popup, std::move(name), {0, -680}, {1350, 540}, kit::Frame).hide();
     mode::says(kit::heading(panel, "Heading", {0, 200}, 1260), texts.TXT_challenge[18]);
     const int count = static_cast<int>(pictures.size());
     for (int i = 0; i < count; ++i) {
