@@ -4,7 +4,7 @@
 namespace driver::gallery {
 
 const Tour hangarTour("hangar", Save::Middle, [](Guide& game) {
-    game.set("coin", 5000).boot().tap("HangarTab");
+    game.set("coin", 5000).set("Timedeal", 2).boot().tap("HangarTab");
     game.show("plane");
     game.tap("Skill4");
     game.show("skill");

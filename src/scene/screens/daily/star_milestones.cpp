@@ -55,7 +55,8 @@ void buildStarMilestones(Object& parent, GameMnger& gm) {
     for (int index = 0; index < starMilestoneCount; ++index) addMilestone(list.child(0), rewards, index);
 
     const kit::Widget offer = kit::group(screen, "Offer", {0, 0}, milestoneCard).hide();
-    kit::claimableMark(offer).show();
+    kit::claimableMark(offer.onClick(rewards, &StarReward::GetStarReward)).show();
+    offer.part<Button>().sink = 1;
     texts.TXT_rewardStar[1] =
         kit::button(offer, "Claim", claimPlace, {320, 150}).onClick(rewards, &StarReward::GetStarReward);
     rewards.OBJ_starRewardBtn = offer;

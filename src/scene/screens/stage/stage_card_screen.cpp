@@ -132,6 +132,7 @@ void addResult(Object& card, GameMnger& gm) {
     kit::twinkles(victory, {0, cardHeadY}, {580, 130}, 14);
     const auto advert = kit::button(victory, "AdvertCoins", {0, -722}, {560, 140}, kit::Confirm, "icons/advert").hide();
     advert.onClick([&gm] { gm.get<AdmobAdManager>().ShowRewardedAd(AdKind::ResultCoinButton); });
+    advert.child(0).hide();  // the amount stands in for the caption
     gm.OBJ_CoinAdBtn = advert;
     gm.TXT_adRewardCoinBtn = kit::amount(advert, "Coins", "icons/coin", {75, 7}, {300, 84});
 
