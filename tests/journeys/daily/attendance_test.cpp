@@ -28,11 +28,14 @@ protected:
 };
 
 TEST_F(Attendance, EightDaysPayEveryRewardExactlyOnce) {
-    const std::array<Purse, 8> slots{{{.coins = 4000}, {.gems = 10}, {}, {.coins = 4000}, {.gems = 10}, {}, {10000, 40, 10, 10}, {.coins = 4000}}};
-    const std::array<Purse, 7> calendar{{{.coins = 10000}, {}, {.coins = 15000}, {}, {.gems = 20}, {}, {}}};
+    const std::array<Holdings, 8> slots{
+        {{.coins = 4000}, {.gems = 10}, {}, {.coins = 4000}, {.gems = 10}, {}, {10000, 40, 10, 10}, {.coins = 4000}}};
+    const std::array<Holdings, 7> calendar{{{.coins = 10000}, {}, {.coins = 15000}, {}, {.gems = 20}, {}, {}}};
     // A draw may come with keys, so only the money of those days is compared.
-    const auto money = [](Purse paid) { return Purse{paid.coins, paid.gems}; };
-    const auto drawsToday = [&] { return game.savedInt("Mission_SupplyOpne") + game.savedInt("Mission_SupplyOpneDrone"); };
+    const auto money = [](Holdings paid) { return Holdings{paid.coins, paid.gems}; };
+    const auto drawsToday = [&] {
+        return game.savedInt("Mission_SupplyOpne") + game.savedInt("Mission_SupplyOpneDrone");
+    };
     const std::array draws{0, 5, 1, 5, 0, 1, 0, 0};
 
     game.boot();
@@ -47,7 +50,7 @@ TEST_F(Attendance, EightDaysPayEveryRewardExactlyOnce) {
         const int slot = (day - 1) % 7 + 1;
         game.tap("Attendance");
         ASSERT_EQ(slotsOffered(), std::vector{slot});
-        const Purse paid = claim(formatText("AttendanceMenu/Day{0}", slot));
+        const Holdings paid = claim(formatText("AttendanceMenu/Day{0}", slot));
         EXPECT_EQ(slot == 7 ? paid : money(paid), slots[day - 1]);
         EXPECT_EQ(drawsToday(), draws[day - 1]);
         EXPECT_EQ(game.savedInt("droneUnlock4"), day >= 6);
@@ -75,12 +78,14 @@ TEST_F(Attendance, EightDaysPayEveryRewardExactlyOnce) {
 
 TEST_F(Attendance, TheSeventhSlotGivesBothCraftToThoseWithout) {
     game.set("AttendNum", 6).boot().tap("Attendance");
-    EXPECT_EQ(claim("AttendanceMenu/Day7"), (Purse{10000, 40}));
+    EXPECT_EQ(claim("AttendanceMenu/Day7"), (Holdings{10000, 40}));
     EXPECT_EQ(game.savedInt("playerUnlock4") + game.savedInt("droneUnlock4"), 2);
 }
 
 TEST_F(Attendance, ANewDateRefillsEveryAllowance) {
-    const std::array spent{"RandomBox_MissionDone", "AdWatched_FreeGem", "AdWatched_FreeCoin", "AdWatched_FreeSupplyP", "AdWatched_FreeSupplyD", "Premium_reward", "TimeReward", "TimeReward_P", "Mission_Kill", "MissionDone_Kill", "MissionPoint_Reward"};
+    const std::array spent{"RandomBox_MissionDone", "AdWatched_FreeGem", "AdWatched_FreeCoin", "AdWatched_FreeSupplyP",
+                           "AdWatched_FreeSupplyD", "Premium_reward",    "TimeReward",         "TimeReward_P",
+                           "Mission_Kill",          "MissionDone_Kill",  "MissionPoint_Reward"};
     for (const char* key : spent) game.set(key, 1);
     game.set("Energy_Ad", 0).set("RemainingTime", 0).set("WatchAd", 7).boot().wait(1);
     passDays(1);
@@ -93,14 +98,14 @@ TEST_F(Attendance, ANewDateRefillsEveryAllowance) {
 TEST_F(Attendance, PlayTimeTiersOpenInOrderAndCloseAtMidnight) {
     game.set("PlayTime", 595).boot().wait(6).tap("PlayTime");
     EXPECT_EQ(offered("Free{0}/Claim", 4), std::vector{1});
-    EXPECT_EQ(claim("Free1/Claim"), Purse{.coins = 1000});
+    EXPECT_EQ(claim("Free1/Claim"), Holdings{.coins = 1000});
     EXPECT_EQ(offered("Free{0}/Claim", 4), std::vector{2});
 
-    EXPECT_EQ(claim("Premium1/Claim"), Purse{});
+    EXPECT_EQ(claim("Premium1/Claim"), Holdings{});
     EXPECT_TRUE(gm().OK_ShopPremiumMenu);
     game.back();
     gm().OK_PremiumMember = true;
-    EXPECT_EQ(claim("Premium1/Claim"), Purse{.coins = 2000});
+    EXPECT_EQ(claim("Premium1/Claim"), Holdings{.coins = 2000});
 
     passDays(1);
     EXPECT_THAT(offered("Free{0}/Claim", 4), testing::IsEmpty());
@@ -113,10 +118,10 @@ TEST_F(Attendance, TheChristmasCalendarSleepsUntilWokenAndThenOpensADoorADay) {
 
     manager<EventManager>().Check_EeventDate();
     game.tap("LobbyMenu/Christmas");
-    EXPECT_EQ(claim("ChristmasMenu/Day4"), Purse{.coins = 4000});
+    EXPECT_EQ(claim("ChristmasMenu/Day4"), Holdings{.coins = 4000});
     EXPECT_THAT(offered("ChristmasMenu/Day{0}", 10), testing::IsEmpty());
     passDays(1);
-    EXPECT_EQ(claim("ChristmasMenu/Day5"), Purse{.gems = 10});
+    EXPECT_EQ(claim("ChristmasMenu/Day5"), Holdings{.gems = 10});
     game.back();
 
     passDays(1);

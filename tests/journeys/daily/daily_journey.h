@@ -5,15 +5,17 @@
 #include "support/journey.h"
 
 /// What the player owns, as it is saved.
-struct Purse {
+struct Holdings {
     int coins = 0, gems = 0, planeKeys = 0, droneKeys = 0, stones = 0;
 
-    Purse operator-(const Purse& other) const {
-        return {coins - other.coins, gems - other.gems, planeKeys - other.planeKeys, droneKeys - other.droneKeys, stones - other.stones};
+    Holdings operator-(const Holdings& other) const {
+        return {coins - other.coins, gems - other.gems, planeKeys - other.planeKeys, droneKeys - other.droneKeys,
+                stones - other.stones};
     }
-    bool operator==(const Purse&) const = default;
-    friend std::ostream& operator<<(std::ostream& out, const Purse& purse) {
-        return out << formatText("{} coins, {} gems, {}+{} keys, {} stones", purse.coins, purse.gems, purse.planeKeys, purse.droneKeys, purse.stones);
+    bool operator==(const Holdings&) const = default;
+    friend std::ostream& operator<<(std::ostream& out, const Holdings& holdings) {
+        return out << formatText("{} coins, {} gems, {}+{} keys, {} stones", holdings.coins, holdings.gems,
+                                 holdings.planeKeys, holdings.droneKeys, holdings.stones);
     }
 };
 
@@ -21,17 +23,18 @@ class DailyJourney : public Journey {
 protected:
     DailyJourney() { game.load(Save::Early); }
 
-    Purse purse() const {
-        return {game.savedInt("coin"), game.savedInt("gem"), game.savedInt("SupplyKey_Plane"), game.savedInt("SupplyKey_Drone"), game.savedInt("stone")};
+    Holdings holdings() const {
+        return {game.savedInt("coin"), game.savedInt("gem"), game.savedInt("SupplyKey_Plane"),
+                game.savedInt("SupplyKey_Drone"), game.savedInt("stone")};
     }
 
     /// Taps, sits through whatever presents the reward, and gives what it paid.
-    Purse claim(std::string_view button) {
-        const Purse before = purse();
+    Holdings claim(std::string_view button) {
+        const Holdings before = holdings();
         game.tap(button).wait(2);
         if (gm().OK_ShopResultPopup) game.tap("Collect");
         if (gm().OK_supplyResult) game.waitUntil([&] { return !gm().OK_backLock; }).back();
-        return purse() - before;
+        return holdings() - before;
     }
 
     /// Moves the calendar while the game runs, and lets it notice.

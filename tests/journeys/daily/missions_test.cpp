@@ -17,15 +17,15 @@ TEST_F(Goals, TenMissionsOpenFiveChestsOnce) {
         EXPECT_FALSE(game.interactable("Chest5"));
         claim(std::string(terms.suffix) + "/Claim");
     }
-    EXPECT_EQ(claim("Chest1"), Purse{.coins = 3000});
-    EXPECT_EQ(claim("Chest5"), Purse{.gems = 20});
+    EXPECT_EQ(claim("Chest1"), Holdings{.coins = 3000});
+    EXPECT_EQ(claim("Chest5"), Holdings{.gems = 20});
     EXPECT_EQ(game.savedInt("MissionPoint_Reward"), 10001);
 
     game.boot().wait(0.5F).tap("MissionsTab");
     EXPECT_EQ(game.text("Points/Total"), "100P");
-    EXPECT_EQ(claim("Chest1"), Purse{});
+    EXPECT_EQ(claim("Chest1"), Holdings{});
     EXPECT_FALSE(game.interactable("Kill/Claim"));
-    EXPECT_EQ(claim("Chest4"), Purse{.coins = 6000});
+    EXPECT_EQ(claim("Chest4"), Holdings{.coins = 6000});
 }
 
 TEST_F(Goals, PlayingFinishesAMissionWhichDoesNotKeepOvernight) {
@@ -45,7 +45,8 @@ TEST_F(Goals, PlayingFinishesAMissionWhichDoesNotKeepOvernight) {
 
 TEST_F(Goals, EveryGoButtonLeadsSomewhere) {
     using enum GameState;
-    const PerMission<GameState> places{DailyMissionMenu, MapMenu, MapMenu, MapMenu, UpgradeMenu, UpgradeMenu, RandomBoxMenu, ShopMenu, ShopMenu, ShopMenu};
+    const PerMission<GameState> places{DailyMissionMenu, MapMenu,       MapMenu,  MapMenu,  UpgradeMenu,
+                                       UpgradeMenu,      RandomBoxMenu, ShopMenu, ShopMenu, ShopMenu};
     for (int row = 0; row < missionCount; ++row) {
         game.boot().wait(0.5F).tap("MissionsTab").tap(std::string(missionTerms[row].suffix) + "/Go");
         EXPECT_EQ(gm().GS, places[row]) << missionTerms[row].suffix;
@@ -57,8 +58,8 @@ TEST_F(Goals, EveryGoButtonLeadsSomewhere) {
 TEST_F(Goals, AdvertsFillTheBoxWhoseThirdPrizeRotates) {
     game.set("WatchAd", 29).set("WatchAd_Reward", 7).boot().wait(1).tap("MissionsTab");
     EXPECT_FALSE(game.interactable("Bar2/Claim"));
-    EXPECT_EQ(claim("Bar1/Claim"), Purse{.coins = 10000});
-    EXPECT_EQ(claim("Bar2/Claim"), Purse{.gems = 10});
+    EXPECT_EQ(claim("Bar1/Claim"), Holdings{.coins = 10000});
+    EXPECT_EQ(claim("Bar2/Claim"), Holdings{.gems = 10});
     EXPECT_FALSE(game.interactable("Bar3/Claim"));
 
     game.tap("LobbyTab").tap("Energy/Buy").tap("EnergyShop/Advert").watchAdvert().wait(2).tap("Collect");
@@ -67,7 +68,7 @@ TEST_F(Goals, AdvertsFillTheBoxWhoseThirdPrizeRotates) {
     gm().DM->start<&AdvertBox::Go_AdRewardPopup>();
     game.wait(2).tap("AdvertNote/Note");
     EXPECT_EQ(game.savedInt("WatchAd_Complete"), 1);
-    EXPECT_EQ(claim("Bar3/Claim"), Purse{.stones = 1});
+    EXPECT_EQ(claim("Bar3/Claim"), Holdings{.stones = 1});
     EXPECT_EQ(game.savedInt("WatchAd_Reward"), 8);
     EXPECT_EQ(game.savedInt("WatchAd") + game.savedInt("MissionDone_WatchAd") + game.savedInt("WatchAd_Complete"), 0);
 }
@@ -75,10 +76,10 @@ TEST_F(Goals, AdvertsFillTheBoxWhoseThirdPrizeRotates) {
 TEST_F(Goals, QuestsPayAStoneALevelAndLeaveAfterTheLast) {
     game.set("AttendNum_All", 16).set("quest_Level3", 6).set("quest_Complete3", 200);
     game.set("playerGrade1", 1).set("playerGradePlus1", 1).boot().wait(1.5F).tap("QuestsTab");
-    for (int level = 0; level < 2; ++level) EXPECT_EQ(claim("Quest1/Claim"), Purse{.stones = 1});
+    for (int level = 0; level < 2; ++level) EXPECT_EQ(claim("Quest1/Claim"), Holdings{.stones = 1});
     EXPECT_THAT(game.text("Quest1/Task"), testing::EndsWith("(16/40)"));
     EXPECT_THAT(game.text("Quest7/Task"), testing::EndsWith("(3/2)"));
-    EXPECT_EQ(claim("Quest2/Claim"), Purse{.stones = 1});
+    EXPECT_EQ(claim("Quest2/Claim"), Holdings{.stones = 1});
     EXPECT_FALSE(game.shown("Quest2"));
     EXPECT_EQ(game.text("Stones"), "3");
 }
@@ -95,10 +96,10 @@ TEST_F(Goals, ALockedSecretQuestCountsItsOwnTaskOnly) {
 TEST_F(Goals, StarMilestonesLeadToANewDrone) {
     for (int stage = 1; stage <= 11; ++stage) game.set(std::to_string(stage), 2);
     game.boot().tap("LobbyMenu/Start").tap("StarRewards");
-    EXPECT_EQ(claim("Offer/Claim"), Purse{});
-    EXPECT_EQ(claim("Offer/Claim"), Purse{.coins = 5000});
+    EXPECT_EQ(claim("Offer/Claim"), Holdings{});
+    EXPECT_EQ(claim("Offer/Claim"), Holdings{.coins = 5000});
     EXPECT_EQ(game.savedInt("energy"), 190);
-    EXPECT_EQ(claim("Offer/Claim"), Purse{.gems = 10});
+    EXPECT_EQ(claim("Offer/Claim"), Holdings{.gems = 10});
     EXPECT_FALSE(game.shown("Offer/Claim"));
     game.tap("NewDrone/ToHangar").wait(1);
     EXPECT_EQ(game.savedInt("droneUnlock2"), 1);
@@ -108,9 +109,9 @@ TEST_F(Goals, StarMilestonesLeadToANewDrone) {
 
 TEST_F(Goals, AllStarMilestonesAddUp) {
     game.load(Save::Late).boot().tap("LobbyMenu/Start").tap("StarRewards");
-    const Purse before = purse();
+    const Holdings before = holdings();
     for (int milestone = 0; milestone < starMilestoneCount; ++milestone) claim("Offer/Claim");
-    EXPECT_EQ(purse() - before, (Purse{111'000, 265, 12, 12}));
+    EXPECT_EQ(holdings() - before, (Holdings{111'000, 265, 12, 12}));
     EXPECT_EQ(game.savedInt("energy"), 100 + 50 + 40 + 30 + 16 * 20);
     EXPECT_FALSE(game.shown("Offer/Claim"));
     EXPECT_EQ(game.text("Tally/Goal"), "510");
@@ -131,8 +132,8 @@ TEST_F(Goals, NewYearStepsEarnPointsForTheShop) {
     EXPECT_TRUE(game.interactable("Mission1/Claim"));
 
     game.tap("NewYearMenu/ShopTab");
-    EXPECT_EQ(claim("Item1/Buy"), Purse{});
-    EXPECT_EQ(claim("Item7/Buy"), Purse{.planeKeys = 10});
+    EXPECT_EQ(claim("Item1/Buy"), Holdings{});
+    EXPECT_EQ(claim("Item7/Buy"), Holdings{.planeKeys = 10});
     EXPECT_EQ(game.savedInt("EventMission_Point"), 2);
     EXPECT_TRUE(game.shown("Item7/Claimed"));
 }
