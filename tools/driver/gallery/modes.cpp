@@ -83,7 +83,12 @@ const Tour raidTour("raid", Save::Middle, [](Guide& game) {
     pickCraft(game, 0, 1);
     takeOff(game);
     flyFor(game, 10).show("fight", 0);
-    openMode(game.quit().set("Raid_BossDamage", 27'200.F).set("Raid_Reward", 5).set("Raid_Score", 43'120).set("Raid_BestScore", 43'120).boot(),
+    openMode(game.quit()
+                 .set("Raid_BossDamage", 27'200.F)
+                 .set("Raid_Reward", 5)
+                 .set("Raid_Score", 43'120)
+                 .set("Raid_BestScore", 43'120)
+                 .boot(),
              "Raid");
     game.show("complete");
 });
