@@ -19,6 +19,12 @@ constexpr float pairOffset = 125;
 
 std::string timesText(int count) { return "X" + std::to_string(count); }
 
+void addKeys(CraftKind kind, int count) {
+    GM->addSupplyKeys(kind, count);
+    GM->showKeyCounter(kind);
+    GM->get<RandomBox>().Check_Alarm();
+}
+
 }  // namespace
 
 Object& RewardPopups::showReward(RewardKind kind, std::string amount, float x) {
@@ -55,18 +61,12 @@ void RewardPopups::Get_EnergyPopup(int addEnergy) {
 
 void RewardPopups::Get_KeyPlane(int key) {
     showReward(RewardKind::PlaneKeys, timesText(key));
-    addKeys(GM->NUM_keyPlane += key, "SupplyKey_Plane", *GM->TXT_SpecialSupplyPlane);
+    addKeys(CraftKind::Plane, key);
 }
 
 void RewardPopups::Get_KeyDrone(int key) {
     showReward(RewardKind::DroneKeys, timesText(key));
-    addKeys(GM->NUM_keyDrone += key, "SupplyKey_Drone", *GM->TXT_SpecialSupplyDrone);
-}
-
-void RewardPopups::addKeys(int total, const char* savedAs, const Label& counter) {
-    Prefs::SetInt(savedAs, total);
-    if (total >= GM->baseKey) counter.object().child(0).show();
-    get<RandomBox>().Check_Alarm();
+    addKeys(CraftKind::Drone, key);
 }
 
 void RewardPopups::Get_PlanePiece(int planeNum, int piece) {
@@ -120,6 +120,10 @@ void RewardPopups::Get_StonePackPopup(int addStone, int addCoins) {
 
 void RewardPopups::addStones(int amount, float x) {
     showReward(RewardKind::Stones, std::to_string(amount), x).child(RewardTilePart::Detail).hide();
+    creditStones(amount);
+}
+
+void RewardPopups::creditStones(int amount) {
     get<QuestManager>().TXT_stone->setNumber(Prefs::addInt("stone", amount));
     get<AbilityManager>().Check_AbilityAllBtn();
 }

@@ -60,6 +60,9 @@ public:
     /// Opens the pop-up, or adds to the open one, and credits nothing. Gives the reward's tile.
     Object& showReward(RewardKind kind, std::string amount, float x = 0);
 
+    /// Adds to the saved stones without a pop-up.
+    void creditStones(int amount);
+
     /// The pop-up's own button.
     void Close_RewardPopup();
     /// The back key's way out of it, and out of the other windows that set OK_ShopResultPopup.
@@ -71,7 +74,6 @@ public:
     void AD_ResultCoinBtn();
 
 private:
-    void addKeys(int total, const char* savedAs, const Label& counter);
     void addStones(int amount, float x);
     void hideRewards();
 };

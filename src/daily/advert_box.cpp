@@ -1,7 +1,9 @@
 #include "daily/advert_box.h"
 
 #include "core/game_mnger.h"
+#include "core/stage_table.h"
 #include "daily/daily_mission.h"
+#include "daily/daily_texts.h"
 #include "frontend/drop_in.h"
 #include "modes/weekly/weekly_boss.h"
 #include "services/social_mnger.h"
@@ -9,6 +11,8 @@
 namespace {
 
 constexpr float noteParkedHeight = 400;
+/// The note stays away until this stage is cleared.
+constexpr int firstStageWithNote = 5;
 
 std::string inLime(const std::string& text) { return formatText("<color=lime>{0}</color>", text); }
 
@@ -50,7 +54,9 @@ void AdvertBox::Get_WatchAdReward3() {
 }
 
 Routine AdvertBox::Go_AdRewardPopup() {
-    if (Prefs::GetInt("5") == 0 || Prefs::GetInt("WatchAd_Complete") > 0 || GM->playing()) co_return;
+    if (Prefs::GetInt(stages::starsKey(firstStageWithNote)) == 0 || Prefs::GetInt("WatchAd_Complete") > 0 ||
+        GM->playing())
+        co_return;
 
     Vec3 top = mainCamera().worldToViewport(OBJ_AdRewardPopup->position());
     top.y = 1;
@@ -59,11 +65,12 @@ Routine AdvertBox::Go_AdRewardPopup() {
     note.setLocalPosition({0, noteParkedHeight, 0});
 
     const int count = Prefs::GetInt("WatchAd");
-    const int bar = std::max(count - 1, 0) / advertsPerBar;
+    const int before = std::max(count - 1, 0);
+    const int bar = before / advertsPerBar;
     const int goal = (bar < barCount ? bar + 1 : 1) * advertsPerBar;
     for (int icon = 0; icon < barCount; ++icon) OBJ_AdRewardPopupIcon[icon]->setActive(icon == bar);
     slider_AdRewardPopup->setMaxValue(static_cast<float>(goal));
-    showNoteCount(count - 1);
+    showNoteCount(before);
 
     co_await seconds(1);
     OBJ_AdRewardPopup->show();
@@ -71,8 +78,7 @@ Routine AdvertBox::Go_AdRewardPopup() {
     co_await seconds(0.5F);
 
     showNoteCount(count);
-    if (count >= goal)
-        slider_AdRewardPopup->object().child(2).get<Label>().setText(inLime(GM->LocalMng->STR_dailyMission[3]));
+    if (count >= goal) noteLabel().setText(inLime(GM->LocalMng->STR_dailyMission[DailyText::Done]));
     if (count == goal) {
         OBJ_AdRewardPopupIcon[bar]->child(1).show();
         GM->OBJ_Alarm[Alarm::MissionsTab]->show();
@@ -88,8 +94,7 @@ Routine AdvertBox::Go_AdRewardPopup() {
 
 void AdvertBox::showNoteCount(int count) const {
     slider_AdRewardPopup->setValue(static_cast<float>(count));
-    slider_AdRewardPopup->object().child(2).get<Label>().format("{0}/{1}", inLime(std::to_string(count)),
-                                                                slider_AdRewardPopup->maxValue());
+    noteLabel().format("{0}/{1}", inLime(std::to_string(count)), slider_AdRewardPopup->maxValue());
 }
 
 void AdvertBox::hideNote() const {

@@ -43,6 +43,7 @@ protected:
 private:
     static void claimBar(int bar, Prize prize);
     static void closeScreensOverLobby();
+    Label& noteLabel() const { return slider_AdRewardPopup->object().child(2).get<Label>(); }
     void showNoteCount(int count) const;
     void hideNote() const;
 };

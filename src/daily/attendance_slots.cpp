@@ -2,6 +2,7 @@
 #include "daily/calendar_day.h"
 #include "daily/daily_mission.h"
 #include "daily/daily_reward.h"
+#include "frontend/effects.h"
 #include "hangar/player_drone_select.h"
 #include "hangar/player_select.h"
 #include "services/admob_ad_manager.h"
@@ -39,17 +40,16 @@ void DailyReward::giveLastSlot() const {
     GM->GemEarnedCounting(lastSlotGems.amount);
     GM->CoinEarnedCounting(lastSlotCoins.amount);
 
-    if (Prefs::GetInt("playerUnlock4") == 0) {
+    if (!GM->planeEntry(attendanceCraft).owned()) {
         GM->AS_Unlock->play();
         GM->planeEntry(attendanceCraft).grant();
-        if (Prefs::GetInt("droneUnlock4") == 0) GM->droneEntry(attendanceCraft).grant();
+        if (!GM->droneEntry(attendanceCraft).owned()) GM->droneEntry(attendanceCraft).grant();
         GM->social->SetAchievement_plane();
         GM->social->SetAchievement_drone();
         playEffectAt(*Eff_rewardGet, *OBJ_DaySelect[lastSlot]);
         return;
     }
-    Prefs::SetInt("SupplyKey_Plane", GM->NUM_keyPlane += lastSlotKeys);
-    Prefs::SetInt("SupplyKey_Drone", GM->NUM_keyDrone += lastSlotKeys);
+    for (const CraftKind kind : craftKinds) GM->addSupplyKeys(kind, lastSlotKeys);
     GM->showReward(RewardKind::Gems, std::to_string(lastSlotGems.amount), -375);
     GM->showReward(RewardKind::Coins, std::to_string(lastSlotCoins.amount), -125);
     GM->showReward(RewardKind::PlaneKeys, std::to_string(lastSlotKeys), 125);

@@ -21,8 +21,3 @@ inline void offerDay(const Object& day, Object& highlight, float scale = 1) {
     highlight.setLocalPosition(day.localPosition());
     highlight.show();
 }
-
-inline void playEffectAt(Object& effect, const Object& place) {
-    effect.setPosition(place.position());
-    effect.reshow();
-}

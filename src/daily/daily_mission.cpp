@@ -1,13 +1,7 @@
 #include "daily/daily_mission.h"
 
 #include "core/game_mnger.h"
-
-namespace {
-
-/// Positions in STR_dailyMission.
-enum MissionWord { ClaimWord = 2, DoneWord };
-
-}  // namespace
+#include "daily/daily_texts.h"
 
 void MissionCounters::countMission(Mission mission, int amount) {
     const MissionTerms& terms = missionTerms[static_cast<int>(mission)];
@@ -50,7 +44,7 @@ bool DailyMission::drawMission(int row) {
     slider.setValue(static_cast<float>(progress));
     texts.TXT_dailyMissionList[row]->setText(texts.STR_dailyMissionList[row] +
                                              (claimed ? "" : formatText(" ({0}/{1})", progress, terms.goal)));
-    texts.TXT_dailyMissionClaimBtn[row]->setText(texts.STR_dailyMission[claimed ? DoneWord : ClaimWord]);
+    texts.TXT_dailyMissionClaimBtn[row]->setText(texts.STR_dailyMission[claimed ? DailyText::Done : DailyText::Claim]);
     // Also when it is not reached: yesterday's unclaimed mission must not stay claimable.
     GM->BTN_MissionClaim[row]->setInteractable(reached && !claimed);
     GM->OBJ_MissionGo[row]->setActive(!reached);

@@ -5,6 +5,7 @@
 #include "daily/event_manager.h"
 #include "daily/quest_manager.h"
 #include "daily/time_reward.h"
+#include "daily/week_attend.h"
 #include "services/admob_ad_manager.h"
 #include "services/social_mnger.h"
 
@@ -19,7 +20,7 @@ bool neverAttended(const std::string& savedDate) { return savedDate.empty() || s
 void DailyReward::Start_DailyCycle() {
     if (!Prefs::HasKey("Attend_Date")) Prefs::SetString("Attend_Date", now().format(dayPattern));
     Num_Day = Prefs::GetInt("AttendNum");
-    if (Num_Day > 7) {
+    if (Num_Day > lastSlot + 1) {
         Num_Day = 0;
         Prefs::SetInt("AttendNum", 0);
         Reset_AttendReward();
@@ -106,7 +107,7 @@ void DailyReward::beginNewDay() {
     if (!neverAttended(strLastAttendday)) {
         const int claimed = Prefs::GetInt("weekAttend");
         Prefs::SetInt("Attend_Continuous", claimed + 1);
-        if (claimed <= 7) GM->attendanceBadge().show();
+        if (claimed <= WeekAttend::days) GM->attendanceBadge().show();
     } else if (!Prefs::HasKey("Attend_Continuous")) {
         Prefs::SetInt("Attend_Continuous", 1);
     }

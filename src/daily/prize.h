@@ -1,6 +1,6 @@
 #pragma once
 
-/// Something that daily content hands out. The tables of prizes serve both the rules and the screens that show them.
+/// Something that the game hands out. The tables of prizes serve both the rules and the screens that show them.
 struct Prize {
     enum Kind {
         Nothing,

@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include "core/game_mnger.h"
+#include "daily/daily_texts.h"
 #include "hangar/ability_manager.h"
 #include "hangar/player_select.h"
 #include "services/social_mnger.h"
@@ -60,7 +61,7 @@ void QuestManager::Start_Quest() {
 
 void QuestManager::Set_QuestText() const {
     for (const auto& row : OBJ_QuestList)
-        row->child(QuestPart::Claim).child(0).get<Label>().setText(GM->LocalMng->STR_dailyMission[2]);
+        row->child(QuestPart::Claim).child(0).get<Label>().setText(GM->LocalMng->STR_dailyMission[DailyText::Claim]);
 }
 
 void QuestManager::Set_Quest() {
@@ -176,8 +177,10 @@ void QuestManager::Go_StoneRewardPopup(int NUM_quest) {
     Set_Quest();
     get<AbilityManager>().Check_AbilityAllBtn();
     if (NUM_quest == SecretRow) {
-        GM->OBJ_StoneResult->child(1).show().get<Label>().setText(
-            GM->LocalMng->STR_secretQuestClear.at(NUM_questLevel[SecretRow] - 1));
+        GM->OBJ_StoneResult->child(RewardTilePart::Detail)
+            .show()
+            .get<Label>()
+            .setText(GM->LocalMng->STR_secretQuestClear.at(NUM_questLevel[SecretRow] - 1));
     }
     GM->social->Event_QuestComplete(NUM_quest);
 }

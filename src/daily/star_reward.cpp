@@ -108,7 +108,7 @@ void StarReward::announceDrone(const StarMilestone& milestone) {
     if (milestone.extra.kind == Prize::Gems) {
         GM->GemEarnedCounting(milestone.extra.amount);
     } else {
-        Prefs::SetInt("SupplyKey_Plane", GM->NUM_keyPlane += milestone.extra.amount);
+        GM->addSupplyKeys(CraftKind::Plane, milestone.extra.amount);
     }
     GM->social->SetAchievement_drone();
 }

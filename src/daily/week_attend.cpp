@@ -1,6 +1,7 @@
 #include "daily/week_attend.h"
 
 #include "core/game_mnger.h"
+#include "frontend/effects.h"
 #include "hangar/player_drone_select.h"
 #include "hangar/player_select.h"
 

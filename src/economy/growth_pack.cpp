@@ -26,7 +26,7 @@ void GrowthPack::markBought() {
     OBJ_GrowthPackInfo->setLocalPosition({0, -100, 0});
 }
 
-bool GrowthPack::reached(int milestone) const { return GM->NUM_lastClearLevel - 1 >= RewardLevel[milestone]; }
+bool GrowthPack::reached(int milestone) { return GM->NUM_lastClearLevel - 1 >= RewardLevel[milestone]; }
 
 void GrowthPack::Check_GrowthPack() const {
     for (int milestone = 0; milestone < milestoneCount; ++milestone) {

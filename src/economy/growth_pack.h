@@ -5,14 +5,15 @@
 /// The pack that pays gems as the campaign advances. Until it is bought its list is a preview.
 class GrowthPack final : public Component {
 public:
-    static constexpr int milestoneCount = 12;
+    /// The stage of each milestone.
+    static constexpr std::array RewardLevel{5, 10, 15, 20, 30, 40, 50, 60, 70, 80, 90, 100};
+    static constexpr int milestoneCount = RewardLevel.size();
 
     bool OK_GrowthPack = false;
     /// How many milestones are claimed.
     int Reward_GrowthPack = 0;
     Ref<Object> OBJ_GrowthPackMenu, OBJ_GrowthPackInfo, OBJ_BuyGrowthPack, OBJ_GrowthPackAlarm;
     std::array<Ref<Button>, milestoneCount> BTN_Collect;
-    std::array<int, milestoneCount> RewardLevel{5, 10, 15, 20, 30, 40, 50, 60, 70, 80, 90, 100};
 
     void Check_GrowthPack() const;
     void Go_GrowthPack() { OBJ_GrowthPackMenu->show(); }
@@ -26,5 +27,5 @@ private:
     void Delay_BuyGrowthPack();
     void Dealy_Effect() const;
     void markBought();
-    bool reached(int milestone) const;
+    static bool reached(int milestone);
 };

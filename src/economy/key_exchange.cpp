@@ -1,6 +1,7 @@
 #include "economy/key_exchange.h"
 
 #include "core/game_mnger.h"
+#include "daily/daily_texts.h"
 #include "daily/quest_manager.h"
 #include "economy/prices.h"
 #include "economy/random_box.h"
@@ -57,10 +58,10 @@ void KeyExchange::Go_ShopSupplySelect(bool plane) {
 
 void KeyExchange::Go_SpecialSupplyChoice(int Num_supply) {
     constexpr int exchangeTitle = 14;
-    constexpr int claimText = 2;
+
     const Object& popup = OBJ_SpecialSupplyChoice->show();
     popup.child(ExchangePart::Title).get<Label>().setText(GM->LocalMng->TXT_shop[exchangeTitle]->text());
-    popup.child(ExchangePart::Confirm).child(0).get<Label>().setText(GM->LocalMng->STR_dailyMission[claimText]);
+    popup.child(ExchangePart::Confirm).child(0).get<Label>().setText(GM->LocalMng->STR_dailyMission[DailyText::Claim]);
     const Object& craft = popup.child(ExchangePart::Craft);
     craft.child(ExchangeCraftPart::Picture).get<Image>().picture = piecePictures(listedKind())[Num_supply];
     craft.child(ExchangeCraftPart::Held).get<Label>().setNumber(craftEntry(listedKind(), Num_supply).pieces());

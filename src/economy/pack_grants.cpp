@@ -28,9 +28,9 @@ void unlockAndEquip(CraftKind kind, int craft) {
     CraftEntry& entry = craftEntry(kind, craft);
     entry.choose();
     entry.refreshButton();
-    kind == CraftKind::Plane ? GM->PlayerEquip() : GM->DroneEquip();
-    if (kind == CraftKind::Plane)
-        GM->planeEntry(craft).PlayerSelectStart();  // the lobby shows the equipped plane's level
+    if (kind == CraftKind::Drone) return GM->DroneEquip();
+    GM->PlayerEquip();
+    GM->planeEntry(craft).showLevelInLobby();
 }
 
 /// The loading panel stays up until the purse is paid.
@@ -132,7 +132,7 @@ void PackOffers::unveilCraft(CraftKind kind, int craft) {
 // The connection is tested before the purchase starts. What has been paid for is always granted.
 void PackOffers::Buy_Limited1() {
     GM->Get_RewardPopup(limitedPurse.gems, limitedPurse.coins);
-    GM->Buy_Premium(7);
+    GM->Buy_Premium(limitedPremiumDays);
     GM->OBJ_ShopSpecial_pack->hide();
     Prefs::SetInt("Buy_Limited1", 1);
     reportSale(Sale::LimitedPack);

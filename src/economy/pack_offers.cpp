@@ -1,6 +1,7 @@
 #include "economy/pack_offers.h"
 
 #include "core/game_mnger.h"
+#include "core/stage_table.h"
 #include "economy/countdowns.h"
 #include "frontend/drop_in.h"
 
@@ -25,7 +26,7 @@ void fillPackCard(Object& card, int craft, int grade, const std::string& title) 
 
 }  // namespace
 
-bool PackOffers::firstStageCleared() { return Prefs::GetInt("1") > 0; }
+bool PackOffers::firstStageCleared() { return Prefs::GetInt(stages::starsKey(1)) > 0; }
 
 bool PackOffers::pairOwned(int craft) {
     return Prefs::GetInt(formatText("playerUnlock{0}", craft + 1)) > 0 ||
@@ -64,7 +65,7 @@ void PackOffers::showPackBonus(bool running) {
     for (const Object* card : {OBJ_ShopHeroMenu, OBJ_ShopHeroMenu2, OBJ_ShopBegiMenu})
         card->child(PackCardPart::Bonus).setActive(running);
     // Pack S grants nothing to an owner of the hero pack's plane or drone.
-    OBJ_ShopHeroMenu3->setActive(running && !pairOwned(heroCraft));
+    OBJ_ShopHeroMenu3->setActive(running && !pairOwned(heroCraft) && !beginnerAlone_);
 }
 
 Routine PackOffers::Check_HeroPackTime() {
@@ -80,12 +81,18 @@ Routine PackOffers::Check_HeroPackTime() {
     showPackBonus(false);
 }
 
-void PackOffers::fillPackCards() const {
+void PackOffers::showPackCards(bool beginnerAlone) {
     const std::string& heroPack = GM->LocalMng->STR_shop[4];
     const std::string& beginnerPack = GM->LocalMng->STR_shop[7];
     fillPackCard(*OBJ_ShopHeroMenu, heroCraft, heroGrade, heroPack);
     fillPackCard(*OBJ_ShopHeroMenu2, hero2Craft, heroGrade, heroPack + " II");
     fillPackCard(*OBJ_ShopBegiMenu, beginnerCraft, beginnerGrade, beginnerPack);
+
+    beginnerAlone_ = beginnerAlone;
+    showPackBonus(OK_PackageBonus);
+    if (!beginnerAlone) return;
+    OBJ_ShopHeroMenu->hide();
+    OBJ_ShopHeroMenu2->hide();
 }
 
 void PackOffers::Go_InappPlane() {
@@ -97,13 +104,13 @@ void PackOffers::Go_ShopHero() {
     GM->OK_ShopHeroMenu = true;
     GM->AS_click->play();
     GM->OBJ_IconGroup->hide();
-    fillPackCards();
+    showPackCards(/*beginnerAlone=*/false);
     dropIn(*OBJ_SwipeHeroMenu, 70, -100);
 }
 
 void PackOffers::Go_ShopBeginner() {
     GM->OK_ShopHeroMenu = true;
-    fillPackCards();
+    showPackCards(/*beginnerAlone=*/true);
     OBJ_SwipeHeroMenu->show();
     dropIn(*OBJ_ShopBegiMenu);
 }

@@ -22,6 +22,7 @@ public:
     static constexpr int beginnerGrade = 2, heroGrade = 3, heroSGrade = 4;
     static constexpr Purse heroPurse{200, 200000}, beginnerPurse{100, 100000}, heroSPurse{600, 400000},
         limitedPurse{600, 100000};
+    static constexpr int limitedPremiumDays = 7;
     static constexpr int packBonusFactor = 3;
 
     bool OK_PackageBonus = false;
@@ -42,6 +43,7 @@ public:
     void Stop_HeroPackTime();
     void Go_InappPlane();
     void Go_ShopHero();
+    /// The beginner pack without the other cards.
     void Go_ShopBeginner();
 
     // The grants (pack_grants.cpp).
@@ -55,7 +57,7 @@ public:
 
 private:
     void showPackBonus(bool running);
-    void fillPackCards() const;
+    void showPackCards(bool beginnerAlone);
     Routine Check_HeroPackTime();
 
     void buyHeroPack(int craft);
@@ -66,4 +68,6 @@ private:
     void payPurse(Object& card, Purse purse);
     void buyCraft(CraftKind kind, int craft);
     void unveilCraft(CraftKind kind, int craft);
+
+    bool beginnerAlone_ = false;
 };

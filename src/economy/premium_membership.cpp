@@ -27,7 +27,7 @@ void PremiumMembership::setMember(bool member) {
     OBJ_EnergyBtn->child(0).setActive(!member);
     for (Object* mark : {OBJ_StartBtnFreeEnergy, OBJ_StartBtnFreeEnergyMode, OBJ_StartBtnFreeEnergyRaid,
                          OBJ_StartBtnFreeEnergyChall, OBJ_StartBtnFreeEnergyWeekly}) {
-        if (mark) mark->setActive(member);
+        mark->setActive(member);
     }
 }
 

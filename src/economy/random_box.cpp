@@ -2,6 +2,7 @@
 
 #include "core/game_mnger.h"
 #include "daily/daily_mission.h"
+#include "daily/daily_texts.h"
 #include "economy/countdowns.h"
 #include "economy/roulette.h"
 #include "frontend/vibration.h"
@@ -11,7 +12,7 @@ namespace {
 
 constexpr int spinCooldown = 300;
 
-const std::string& noSpinsLeftText() { return GM->LocalMng->STR_dailyMission[3]; }
+const std::string& noSpinsLeftText() { return GM->LocalMng->STR_dailyMission[DailyText::Done]; }
 
 void completeWheelMission() { Prefs::SetInt("Mission_Roulette", GM->NUM_MissionRoulette = 1); }
 
@@ -180,10 +181,10 @@ void RandomBox::GetReward() {
 
 void RandomBox::RandomBoxMission() {
     constexpr int missionLabel = 3;
-    constexpr int missionText = 4;
+
     const int used = maxWatchAd - NUM_RemainingTime;
     const LocalizingMnger& texts = *GM->LocalMng;
-    texts.TXT_randomBox[missionLabel]->format("{} ({}/{})", texts.STR_dailyMission[missionText], used,
+    texts.TXT_randomBox[missionLabel]->format("{} ({}/{})", texts.STR_dailyMission[DailyText::SpinTask], used,
                                               missionStages.back().spins);
     Slider_RandomBox->setValue(static_cast<float>(used));
 

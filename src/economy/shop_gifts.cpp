@@ -1,12 +1,10 @@
 // The seasonal packs, and the reward for a first purchase.
 
 #include "core/game_mnger.h"
-#include "daily/quest_manager.h"
 #include "economy/prices.h"
 #include "economy/random_box.h"
 #include "economy/shop.h"
 #include "frontend/drop_in.h"
-#include "hangar/ability_manager.h"
 #include "services/admob_ad_manager.h"
 
 namespace {
@@ -20,14 +18,9 @@ void showRewardRows(std::initializer_list<std::pair<RewardKind, int>> rewards) {
     for (int place = 0; const auto& [kind, amount] : rewards) {
         Object& tile = GM->showReward(kind, std::to_string(amount));
         tile.setLocalPosition({(place % 3 - 1) * pitch, place / 3 * -pitch, 0});
-        if (kind == RewardKind::Stones) tile.child(1).hide();
+        if (kind == RewardKind::Stones) tile.child(RewardTilePart::Detail).hide();
         ++place;
     }
-}
-
-void creditStones(int stones) {
-    GM->get<QuestManager>().TXT_stone->setNumber(Prefs::addInt("stone", stones));
-    GM->get<AbilityManager>().Check_AbilityAllBtn();
 }
 
 void openHamper(Shop::Hamper hamper, RewardKind extra, const char* boughtKey, Object& offer) {
@@ -42,7 +35,7 @@ void openHamper(Shop::Hamper hamper, RewardKind extra, const char* boughtKey, Ob
 
 void Shop::Buy_ChristmasPack() {
     openHamper(christmasPack, RewardKind::Stones, "Christmas_Pack", *OBJ_ChristmasPackage);
-    creditStones(christmasPack.extra);
+    GM->creditStones(christmasPack.extra);
     reportSale(Sale::ChristmasPack);
 }
 
@@ -77,7 +70,7 @@ void Shop::Get_FirstBuyReward() {
     GM->Start_EnergyCounting(firstPurchaseGift.energy);
     for (const CraftKind kind : craftKinds) GM->addSupplyKeys(kind, firstPurchaseGift.keys);
     get<RandomBox>().Check_Alarm();
-    creditStones(firstPurchaseGift.stones);
+    GM->creditStones(firstPurchaseGift.stones);
     Prefs::SetInt("FirstBuyReward", 1);
 
     showFirstPurchaseIcon();

@@ -6,7 +6,9 @@
 #include "economy/random_box.h"
 #include "economy/shop.h"
 #include "frontend/drop_in.h"
+#include "modes/challenges/challenge_mode.h"
 #include "modes/endless/game_mode_infinity.h"
+#include "modes/raid/raid_mnger.h"
 #include "modes/weekly/weekly_boss.h"
 
 namespace {
@@ -18,6 +20,14 @@ void leaveWithEnergyShop(Object& screen) {
     GM->Close_EnergyShop();
 }
 
+/// The currency bar, which also leads to the shop, stays within reach above these.
+void closePopupsUnderCurrencyBar() {
+    GM->Close_Buff();
+    GM->get<RaidMnger>().Close_SelectMenu();
+    if (GM->OK_DailyRewardMenu) GM->Close_DailyReward();
+}
+
+/// A mode's screen also drops what its back button would, or that would still hold in the next run.
 void closeScreenUnderPopup() {
     using enum GameState;
     switch (GM->GS) {
@@ -26,16 +36,25 @@ void closeScreenUnderPopup() {
         case WeekAttend: GM->Close_WeekAttend(); break;
         case TimeReward: GM->Close_TimeReward(); break;
         case ChallengeMenu: GM->Close_SpecialMission(); break;
-        case ChallengeMapselect: GM->OBJ_ChallengeMapSelect->hide(); break;
+        case ChallengeMapselect:
+            GM->OBJ_ChallengeMapSelect->hide();
+            GM->get<ChallengeMode>().Reset_plane();
+            break;
         case SpecialMission:
             leaveWithEnergyShop(*GM->OBJ_SMissionMenu);
             GM->OBJ_IconBtn[IconBtn::MedalShop]->hide();
             break;
         case SpecialMissionSelect: leaveWithEnergyShop(*GM->OBJ_SMissionSelectMenu); break;
         case WeeklyBoss: GM->Close_WeeklyBoss(); break;
-        case WeeklyBossSelect: GM->weeklyBoss->OBJ_WeeklyBossSelect->hide(); break;
+        case WeeklyBossSelect:
+            GM->weeklyBoss->OBJ_WeeklyBossSelect->hide();
+            GM->weeklyBoss->emptyPlaneSlot();
+            break;
         case InfinityMenu: GM->get<GameMode_Infinity>().OBJ_InfinityMenu->hide(); break;
-        case InfinityResult: GM->get<GameMode_Infinity>().OBJ_InfinityResultMenu->hide(); break;
+        case InfinityResult:
+            GM->get<GameMode_Infinity>().OBJ_InfinityResultMenu->hide();
+            GM->NUM_infinityMode = 0;
+            break;
         default: GM->Close_EvolveInfoMenu(); GM->Close_SupplyShuffle();
     }
 }
@@ -87,6 +106,7 @@ void ShopScreens::enterShopFrom(Object& popup) {
 }
 
 void ShopScreens::Go_ShopFromPopup() {
+    closePopupsUnderCurrencyBar();
     closeScreenUnderPopup();
     enterShopFrom(*GM->OBJ_ShopMenuPopup);
     Go_ShopGem();

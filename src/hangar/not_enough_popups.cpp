@@ -1,6 +1,7 @@
 #include "hangar/not_enough_popups.h"
 
 #include "core/game_mnger.h"
+#include "daily/daily_texts.h"
 #include "frontend/drop_in.h"
 #include "hangar/hangar_texts.h"
 
@@ -14,10 +15,9 @@ void setShortageMessage(const std::string& message) {
 const std::string& stageRewardHint() { return GM->LocalMng->TXT_upgrade[UpgradeLabel::EarnHint]->text(); }
 
 void showEarnHint(Object& popup, const std::string& hint) {
-    constexpr int goText = 1;
     const Object& panel = popup.child(earnHintPanel).show();
     panel.child(EarnHintPart::Text).get<Label>().setText(hint);
-    panel.child(EarnHintPart::ButtonCaption).get<Label>().setText(GM->LocalMng->STR_dailyMission[goText]);
+    panel.child(EarnHintPart::ButtonCaption).get<Label>().setText(GM->LocalMng->STR_dailyMission[DailyText::Go]);
 }
 
 }  // namespace

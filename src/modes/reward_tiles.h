@@ -14,9 +14,3 @@ inline Object& placeTile(Object& tile, float x) {
 
 /// The jolt with which a result reveals a reward.
 inline void punchTile(Object& tile) { tween::punchScale(tile, {-0.2F, -0.2F, 0}, 0.3F); }
-
-/// Plays an effect afresh at the place of another object.
-inline void playEffectAt(Object& effect, const Object& place) {
-    effect.setPosition(place.position());
-    effect.reshow();
-}

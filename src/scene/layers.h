@@ -23,25 +23,4 @@ struct Layers {
     Object& overlays;  ///< fades, toasts and the loading panel
 };
 
-/// Gives each field a hidden object with that many empty children, for a screen that draws nothing of it.
-inline void bare(Object& parent, std::initializer_list<Ref<Object>*> fields, int children = 0) {
-    for (Ref<Object>* field : fields) {
-        Object& object = parent.add("Bare").hide();
-        for (int i = 0; i < children; ++i) object.add("Bare");
-        *field = object;
-    }
-}
-
-inline void bare(Object& parent, std::span<Ref<Object>> fields, int children = 0) {
-    for (Ref<Object>& field : fields) bare(parent, {&field}, children);
-}
-
-/// The same for labels, each with one child.
-inline void bareLabels(Object& parent, std::initializer_list<Ref<Label>*> fields) {
-    for (Ref<Label>* field : fields) {
-        *field = parent.add("Bare").hide().add<Label>();
-        (*field)->object().add("Bare");
-    }
-}
-
 }  // namespace scene

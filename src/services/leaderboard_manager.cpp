@@ -15,10 +15,6 @@ bool onEndlessResult() { return GM->GS == GameState::InfinityResult; }
 
 Label& rowLabel(const Object& row, RankRow part) { return row.child(part).get<Label>(); }
 
-void showEndlessView(const Object& managers, EndlessRankingView view, bool on) {
-    if (const Object* block = managers.get<GameMode_Infinity>().OBJ_RankingMenuGroup) block->child(view).setActive(on);
-}
-
 }  // namespace
 
 void LeaderboardManager::SetLeaderboardIds() {
@@ -66,9 +62,7 @@ void LeaderboardManager::AttemptToDisplayLeaderboard() {
             ReportScoreToLeaderboard();
             DisplayLeaderboard();
         } else if (onEndlessResult()) {
-            showEndlessView(object(), EndlessRankingView::SignIn, true);
-            showEndlessView(object(), EndlessRankingView::Loading, false);
-            showEndlessView(object(), EndlessRankingView::Rows, false);
+            get<GameMode_Infinity>().showRankingView(EndlessRankingView::SignIn);
         }
     };
     platform::gameServices().signedIn() ? display(true) : signIn(display);
@@ -92,8 +86,7 @@ void LeaderboardManager::DisplayLeaderboard() {
         OBJ_RankingGroup->show();
         GM->OBJ_LoadingMenu->hide();
         OBJ_SignInPanel->hide();
-        showEndlessView(object(), EndlessRankingView::Loading, false);
-        showEndlessView(object(), EndlessRankingView::Rows, true);
+        get<GameMode_Infinity>().showRankingView(EndlessRankingView::Rows);
         DisplayLeaderboard_My();
     });
 }

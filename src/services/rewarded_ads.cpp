@@ -90,9 +90,9 @@ void AdmobAdManager::_ShowAndroidToastMessage(const std::string& message) {
 }
 
 Routine AdmobAdManager::Lock_AdBtn() {
-    Refs<Object> covers = {OBJ_RandomBoxLockBtn, OBJ_FreeCoinLockBtn, OBJ_FreeGemLockBtn, OBJ_FreePlaneLockBtn,
-                           OBJ_FreeDroneLockBtn};
-    std::erase_if(covers, [](const Ref<Object>& cover) { return !cover; });
+    const std::array covers{OBJ_RandomBoxLockBtn, OBJ_FreeCoinLockBtn, OBJ_FreeGemLockBtn, OBJ_FreePlaneLockBtn,
+                            OBJ_FreeDroneLockBtn};
+
     for (Object* cover : covers) cover->show();
     for (int count = 10; count > 0; --count) {
         for (Object* cover : covers) cover->child(lockLabelChild).get<Label>().setNumber(count);

@@ -150,10 +150,9 @@ void ResultScreen::addStar(int stars) {
         if (level == GM->NUM_lastClearLevel) GM->NUM_lastClearLevel = std::min(level + 1, stages::count);
         GM->markNextStage();
     }
-    if (auto& pack = get<GrowthPack>();
-        GM->NUM_currentDifficulty == Easy && std::ranges::count(pack.RewardLevel, level)) {
+    if (GM->NUM_currentDifficulty == Easy && std::ranges::count(GrowthPack::RewardLevel, level) > 0) {
         Prefs::SetInt("GrowthPack_Alarm", 0);
-        pack.Check_GrowthPack();
+        get<GrowthPack>().Check_GrowthPack();
     }
 }
 

@@ -2,7 +2,17 @@
 
 /// Positions in STR_gameMenu.
 struct GameMenuText {
-    enum { Stage, DifficultyLocked, StageClear, GameOver, FirstDifficulty, StageLocked = 8, Warning, Recommended };
+    enum {
+        Stage,
+        DifficultyLocked,
+        StageClear,
+        GameOver,
+        FirstDifficulty,
+        Victory = 7,
+        StageLocked,
+        Warning,
+        Recommended
+    };
 };
 
 /// Positions in TXT_gameMenu.

@@ -4,6 +4,7 @@
 #include "core/game_mnger.h"
 #include "daily/daily_mission.h"
 #include "daily/daily_reward.h"
+#include "daily/daily_texts.h"
 #include "daily/quest_manager.h"
 #include "economy/random_box.h"
 #include "hangar/ability_manager.h"
@@ -69,7 +70,7 @@ void LobbyNavigation::Go_DailyMission() {
     get<DailyReward>().TXT_RestTimer->object().setParent(*OBJ_DailyMissionMenu);
     GM->OBJ_Alarm[Alarm::MissionsTab]->parent()->hide();
     GM->DM->MissionCheck();
-    GM->layOutTabs(IconBtn::Missions, GM->LocalMng->STR_dailyMission[0]);
+    GM->layOutTabs(IconBtn::Missions, GM->LocalMng->STR_dailyMission[DailyText::Title]);
 }
 
 void LobbyNavigation::Go_AbilityMenu() {

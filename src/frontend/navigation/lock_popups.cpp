@@ -2,6 +2,7 @@
 
 #include "core/game_mnger.h"
 #include "core/level_select.h"
+#include "daily/daily_texts.h"
 #include "frontend/drop_in.h"
 #include "hangar/hangar_texts.h"
 
@@ -39,7 +40,11 @@ void LockPopups::Go_LockStarPopup(int star) {
     popup.child(Message).get<Label>().format("{0}<b><size=120><color=#FF9900>{1}</color></size></b>{2}",
                                              texts.SRT_etc[5], star - GM->NUM_stars, texts.SRT_etc[6]);
     popup.child(Count).get<Label>().format("{0}/{1}", GM->NUM_stars, star);
-    popup.child(FirstStageButton).setActive(showTheWay).child(0).get<Label>().setText(texts.STR_dailyMission[1]);
+    popup.child(FirstStageButton)
+        .setActive(showTheWay)
+        .child(0)
+        .get<Label>()
+        .setText(texts.STR_dailyMission[DailyText::Go]);
 }
 
 void LockPopups::Go_LockStarPopupStage1() {

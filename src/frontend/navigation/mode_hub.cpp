@@ -185,7 +185,6 @@ void ModeHub::Go_SpecialMission() {
 void ModeHub::Go_SpecialMissionSelect(int Mode) {
     GM->GS = GameState::SpecialMissionSelect;
     OBJ_SMissionMenu->hide();
-    OBJ_SMissionSelectMenu->show();
     GM->OBJ_IconBtn[IconBtn::HangarShortcut]->show();
     GM->OBJ_IconBtn[IconBtn::MedalShop]->hide();
 
@@ -196,6 +195,7 @@ void ModeHub::Go_SpecialMissionSelect(int Mode) {
     missions.TXT_sMissionInfo->setText(GM->LocalMng->STR_sMissionInfo.at(Mode - 1));
     GM->NUM_gameMode = Mode;
     selectSavedMissionDifficulty();
+    OBJ_SMissionSelectMenu->show();
 }
 
 void ModeHub::selectSavedMissionDifficulty() {
@@ -210,15 +210,13 @@ void ModeHub::Go_WeeklyBoss() {
 }
 
 void ModeHub::Go_RaidMenu() {
-    if (Prefs::GetInt(stages::starsKey(ModeGate::Raid)) > 0) {
+    if (RaidMnger::unlocked()) {
         GM->GS = GameState::RaidMenu;
         OBJ_RaidMene->show();
         Off_MapMenu();
         GM->OBJ_IconBtn[IconBtn::HangarShortcut]->hide();
 
         auto& raid = get<RaidMnger>();
-        raid.OBJ_StartMenu->show();
-        raid.OBJ_CompleteMenu->hide();
         get<DailyReward>().RaidDealyTimer_start();
         raid.BossHpCheck();
         GM->NUM_needEnergy = 6;

@@ -26,18 +26,8 @@ void closeLobbyPanel(Object& panel) {
     GM->get<AdmobAdManager>().HideBanner();
 }
 
-/// Shows the key exchange of each kind of craft that the player has the keys for, and gives their counters.
-Refs<Label> offerKeyExchanges() {
-    Refs<Label> offered;
-    const auto offer = [&](int keys, Object& button, Label& counter) {
-        if (keys < GM->baseKey) return;
-        button.show();
-        counter.object().child(0).show();
-        offered.emplace_back(counter);
-    };
-    offer(GM->NUM_keyPlane, *GM->OBJ_SupplyOpenPlane, *GM->TXT_SpecialSupplyPlane);
-    offer(GM->NUM_keyDrone, *GM->OBJ_SupplyOpenDrone, *GM->TXT_SpecialSupplyDrone);
-    return offered;
+void offerKeyExchanges() {
+    for (const CraftKind kind : craftKinds) GM->showKeyCounter(kind);
 }
 
 }  // namespace
@@ -57,12 +47,10 @@ void ScreenExits::Close_SupplyShuffle() {
     GM->OK_supplyShuffleSkip = false;
     GM->OBJ_IconBarSupply->hide();
     GM->showBuyButtons(true);
-    for (const int box : {2, 3}) GM->OBJ_SupplyMenu[box]->show();
+    for (const int box : {SupplyMenuPart::PlaneBox, SupplyMenuPart::DroneBox}) GM->OBJ_SupplyMenu[box]->show();
     GM->SupplyPieceCheck();
-    for (const auto& counter : offerKeyExchanges()) {
-        counter->color = Color::white;
-        get<RandomBox>().Check_Alarm();
-    }
+    offerKeyExchanges();
+    get<RandomBox>().Check_Alarm();
     GM->AlarmCheck_Upgrade();
 }
 

@@ -1,6 +1,7 @@
 // Which row of the main text table goes into which slot of the catalogue.
 #include <fmt/format.h>
 
+#include "economy/growth_pack.h"
 #include "frontend/texts/localizing_mnger.h"
 
 namespace {
@@ -125,9 +126,8 @@ void LocalizingMnger::fillShopTexts() {
         {STR_medalShop[0], row(180), row(181), STR_upgrade[2], STR_upgrade[3], STR_medalShop[0], STR_medalShop[1]});
     putText(TXT_premium[11], row(31));
 
-    constexpr std::array growthStages{5, 10, 15, 20, 30, 40, 50, 60, 70, 80, 90, 100};
-    for (std::size_t step = 0; step < growthStages.size(); ++step)
-        putText(TXT_ShopGrowthPackList[step], stageToClear(growthStages[step]));
+    for (int step = 0; step < GrowthPack::milestoneCount; ++step)
+        putText(TXT_ShopGrowthPackList[step], stageToClear(GrowthPack::RewardLevel[step]));
     putInAll(TXT_ShopGrowthPackReward, STR_dailyMission[2]);
 }
 

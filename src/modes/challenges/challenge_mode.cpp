@@ -3,6 +3,7 @@
 #include "core/game_mnger.h"
 #include "core/stage_table.h"
 #include "economy/medal_shop.h"
+#include "frontend/effects.h"
 #include "frontend/texts/localizing_mnger.h"
 #include "modes/attempt.h"
 #include "modes/challenges/challenge_rolls.h"

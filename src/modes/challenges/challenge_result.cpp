@@ -2,8 +2,10 @@
 
 #include "core/game_mnger.h"
 #include "core/stage/mission_flags.h"
+#include "core/stage/stage_texts.h"
 #include "daily/event_manager.h"
 #include "daily/quest_manager.h"
+#include "frontend/effects.h"
 #include "frontend/texts/localizing_mnger.h"
 #include "hangar/player_drone_select.h"
 #include "hangar/player_select.h"
@@ -19,7 +21,7 @@ Routine ChallengeMode::Challenge_Result() {
     GM->showShopButtons(false);
     OBJ_PlaneSelectMenu->hide();
     OBJ_CompleteMenu->show().child(0).get<Label>().setText(texts.STR_challenge[OK_victory ? 5 : 6]);
-    TXT_currentLevel->setText(OK_victory ? texts.STR_gameMenu[7] : texts.STR_challenge[4]);
+    TXT_currentLevel->setText(OK_victory ? texts.STR_gameMenu[GameMenuText::Victory] : texts.STR_challenge[4]);
     amountOn(*OBJ_challengeReward[RunCoinIcon]).setNumber(GM->NUM_earnedCoins);
 
     if (OK_victory) {

@@ -1,6 +1,7 @@
 // The screen on which one challenge is looked at and has its craft picked.
 
 #include "core/game_mnger.h"
+#include "core/stage/stage_texts.h"
 #include "frontend/texts/localizing_mnger.h"
 #include "modes/challenges/challenge_mode.h"
 #include "modes/challenges/challenge_rolls.h"
@@ -13,7 +14,7 @@ void ChallengeMode::Challenge_MissionCheck() {
     NUM_challengeDrone = 0;
     emptyPlaneSlot();
     emptyDroneSlot();
-    TXT_currentLevel->format("{0} {1} ", texts.STR_gameMenu[0], NUM_challengeStage[NUM_tempDiifcult]);
+    TXT_currentLevel->format("{0} {1} ", texts.STR_gameMenu[GameMenuText::Stage], NUM_challengeStage[NUM_tempDiifcult]);
 
     const int target = 70 + 10 * NUM_tempDiifcult;
     GM->bonusMission1 = GM->bonusMission2 = GM->bonusMission3 = target;

@@ -13,31 +13,10 @@
 
 namespace {
 
-struct TrackPayment {
-    void (RewardPopups::*grant)(int);
-    int amount;
-    /// For a random prize, in percent.
-    int chance = 0;
-};
-
-constexpr std::array<TrackPayment, MedalTrack::prizeStep> trackSteps{{
-    {&RewardPopups::Get_CoinPopup, MedalTrack::Coins},
-    {&RewardPopups::Get_EnergyPopup, MedalTrack::Energy},
-    {&RewardPopups::Get_MedalPopup, MedalTrack::Medals},
-    {&RewardPopups::Get_GemPopup, MedalTrack::Gems},
-}};
-
-constexpr std::array<TrackPayment, 5> trackPrizes{{
-    {&RewardPopups::Get_CoinPopup, TrackPrize::Coins, 25},
-    {&RewardPopups::Get_GemPopup, TrackPrize::Gems, 25},
-    {&RewardPopups::Get_PremiumPopup, TrackPrize::PremiumDays, 10},
-    {&RewardPopups::Get_KeyPlane, TrackPrize::Keys, 20},
-    {&RewardPopups::Get_KeyDrone, TrackPrize::Keys, 20},
-}};
-
-const TrackPayment& drawTrackPrize() {
+Prize drawTrackPrize() {
     int roll = randomIndex(100);
-    return *std::ranges::find_if(trackPrizes, [&](const TrackPayment& prize) { return (roll -= prize.chance) < 0; });
+    return std::ranges::find_if(MedalTrack::randomPrizes, [&](const auto& each) { return (roll -= each.percent) < 0; })
+        ->prize;
 }
 
 }  // namespace
@@ -94,8 +73,7 @@ void GameMode_Infinity::Get_InfinityMainReward(int reward) const {
         const auto cost = static_cast<int>(infinityMain_slider->maxValue());
         Prefs::SetInt("Infinity_Medal", std::max(Prefs::GetInt("Infinity_Medal") - cost, 0));
     }
-    const TrackPayment& payment = prize ? drawTrackPrize() : trackSteps.at(reward);
-    (GM->*payment.grant)(payment.amount);
+    givePrize(prize ? drawTrackPrize() : MedalTrack::steps.at(reward));
     Check_MainRewardDone(!prize);
 }
 

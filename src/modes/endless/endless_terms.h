@@ -1,5 +1,6 @@
 #pragma once
 
+#include "daily/prize.h"
 #include "services/score_format.h"
 
 #include <array>
@@ -35,13 +36,19 @@ inline constexpr std::array<int, EndlessTerms::goalCount> weeklyGoalMedals{22, 2
 
 /// The track on which endless medals turn into four fixed rewards and then a random prize.
 struct MedalTrack {
-    enum { Coins = 5000, Energy = 40, Medals = 100, Gems = 20 };
+    struct RandomPrize {
+        Prize prize;
+        int percent;
+    };
+
     static constexpr int prizeStep = 4;
+    static constexpr std::array<Prize, prizeStep> steps{
+        {{Prize::Coins, 5000}, {Prize::Energy, 40}, {Prize::Medals, 100}, {Prize::Gems, 20}}};
+    static constexpr std::array<RandomPrize, 5> randomPrizes{{{{Prize::Coins, 10'000}, 25},
+                                                              {{Prize::Gems, 30}, 25},
+                                                              {{Prize::PremiumDays, 2}, 10},
+                                                              {{Prize::PlaneKeys, 10}, 20},
+                                                              {{Prize::DroneKeys, 10}, 20}}};
 
     static constexpr int threshold(int step) { return 30 * (step + 1); }
-};
-
-/// What the random prize may be.
-struct TrackPrize {
-    enum { Coins = 10'000, Gems = 30, PremiumDays = 2, Keys = 10 };
 };

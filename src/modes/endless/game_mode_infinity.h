@@ -74,6 +74,7 @@ public:
     // The ranking area (endless_ranking.cpp).
     void Check_LeaderboardLogin();
     void Go_RankingInfinity();
+    void showRankingView(EndlessRankingView view) const;
 
 private:
     /// The mode whose screen or run is on.
@@ -89,6 +90,5 @@ private:
     void markGoalsReached(int reached) const;
 
     void showRanking();
-    void showRankingView(EndlessRankingView view) const;
     void Get_UserRanking() const;
 };

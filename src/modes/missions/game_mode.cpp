@@ -1,6 +1,8 @@
 #include "modes/missions/game_mode.h"
 
 #include "core/game_mnger.h"
+#include "daily/daily_texts.h"
+#include "frontend/effects.h"
 #include "frontend/texts/localizing_mnger.h"
 #include "modes/attempt.h"
 #include "modes/reward_tiles.h"
@@ -64,7 +66,7 @@ void GameMode::Check_sMissionResult() {
         showState(MissionCardPart::Done, result == Attempt::Done)
             .child(0)
             .get<Label>()
-            .setText(GM->LocalMng->STR_dailyMission[3]);
+            .setText(GM->LocalMng->STR_dailyMission[DailyText::Done]);
         showState(MissionCardPart::Failed, result == Attempt::Failed)
             .child(0)
             .get<Label>()

@@ -15,10 +15,6 @@ bool pickingForChallenge() { return GM->GS == GameState::ChallengeMapselect; }
 
 std::optional<int> pickIf(bool picked, int craft) { return picked ? std::optional(craft) : std::nullopt; }
 
-bool ownsCraft(std::string_view kind, int craft) {
-    return craft == 0 || Prefs::GetInt(formatText("{0}Unlock{1}", kind, craft + 1)) != 0;
-}
-
 void showPickButton(Object& button, bool owned, bool used, bool picked, int level) {
     button.child(PickButtonPart::Lock).setActive(!owned);
     button.child(PickButtonPart::Used).setActive(owned && used);
@@ -85,7 +81,7 @@ void CraftPicker::SelectDrone(int drone) {
 
 void CraftPicker::showPlanes(const UsedPlanes& used, std::optional<int> picked) const {
     for (int plane = 0; plane < craftCount; ++plane) {
-        showPickButton(*OBJ_plane[plane], ownsCraft("player", plane), used[plane] != 0, picked == plane,
+        showPickButton(*OBJ_plane[plane], GM->planeEntry(plane).owned(), used[plane] != 0, picked == plane,
                        GM->planeEntry(plane).NUM_playerLevel);
     }
 }
@@ -107,7 +103,7 @@ void CraftPicker::raidDrone_BtnCheck() const {
                         : pickingForChallenge() ? pickIf(challenge.OK_droneEquip, challenge.NUM_challengeDrone)
                                                 : pickIf(weekly.OK_droneEquip, weekly.NUM_weeklyDrone);
     for (int drone = 0; drone < craftCount; ++drone) {
-        showPickButton(*OBJ_drone[drone], ownsCraft("drone", drone), false, picked == drone,
+        showPickButton(*OBJ_drone[drone], GM->droneEntry(drone).owned(), false, picked == drone,
                        GM->droneEntry(drone).NUM_droneLevel);
     }
 }

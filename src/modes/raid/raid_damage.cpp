@@ -12,19 +12,6 @@ namespace {
 /// A kill within the first two days counts for the secret quest.
 constexpr float earlyKillSeconds = 172'800;
 
-struct RaidPayment {
-    void (RewardPopups::*grant)(int);
-    int amount;
-};
-
-constexpr std::array<RaidPayment, RaidMnger::Rewards::Count> raidPayments{{
-    {&RewardPopups::Get_CoinPopup, RaidMnger::Rewards::Coins},
-    {&RewardPopups::Get_EnergyPopup, RaidMnger::Rewards::Energy},
-    {&RewardPopups::Get_KeyDrone, RaidMnger::Rewards::DroneKeys},
-    {&RewardPopups::Get_KeyPlane, RaidMnger::Rewards::PlaneKeys},
-    {&RewardPopups::Get_GemPopup, RaidMnger::Rewards::Gems},
-}};
-
 void armRaidStep(Button& button, bool armed) {
     Object& step = button.object();
     button.setInteractable(armed);
@@ -94,13 +81,13 @@ void RaidMnger::offerBestScore(int score) {
 }
 
 bool RaidMnger::rewardDue() const {
-    constexpr int damagePerStep = NUM_bossHp / Rewards::Count;
-    return NUM_raidReward >= 0 && NUM_raidReward < Rewards::Count &&
+    constexpr int damagePerStep = NUM_bossHp / rewardCount;
+    return NUM_raidReward >= 0 && NUM_raidReward < rewardCount &&
            NUM_bossDamage >= static_cast<float>((NUM_raidReward + 1) * damagePerStep);
 }
 
 void RaidMnger::showRewardSteps() const {
-    for (int step = 0; step < Rewards::Count; ++step) {
+    for (int step = 0; step < rewardCount; ++step) {
         armRaidStep(*BTN_reward[step], false);
         BTN_reward[step]->object().child(RewardStepPart::Received).setActive(step < NUM_raidReward);
     }
@@ -118,9 +105,9 @@ Routine RaidMnger::payWithFanfare() {
 
 void RaidMnger::Get_RaidReward() {
     if (!rewardDue()) return;
-    const auto [grant, amount] = raidPayments[NUM_raidReward];
+    const Prize prize = rewards[NUM_raidReward];
     Prefs::SetInt("Raid_Reward", ++NUM_raidReward);
     GM->showBuyButtons(false);
     GM->AS_ShieldOff->play();
-    (GM->*grant)(amount);
+    givePrize(prize);
 }

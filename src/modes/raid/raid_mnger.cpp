@@ -2,6 +2,7 @@
 
 #include "core/game_mnger.h"
 #include "core/stage/stage_terms.h"
+#include "core/stage_table.h"
 #include "frontend/texts/localizing_mnger.h"
 #include "modes/attempt.h"
 
@@ -12,7 +13,7 @@ constexpr int raidLevel = 30;
 
 }  // namespace
 
-bool RaidMnger::unlocked() { return Prefs::GetInt(std::to_string(ModeGate::Raid)) > 0; }
+bool RaidMnger::unlocked() { return Prefs::GetInt(stages::starsKey(ModeGate::Raid)) > 0; }
 
 void RaidMnger::showIconOpen(bool open) {
     const Color color = open ? Color::bytes(212, 0, 254) : Color::bytes(130, 150, 160);

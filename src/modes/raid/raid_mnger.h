@@ -1,5 +1,6 @@
 #pragma once
 
+#include "daily/prize.h"
 #include "engine/engine.h"
 #include "modes/picker/craft_picker.h"
 #include "modes/picker/craft_slots.h"
@@ -16,9 +17,9 @@ public:
     static constexpr int periodDays = 3;
     static constexpr float periodSeconds = periodDays * 86'400;
     /// What each fifth of the boss's hit points pays.
-    struct Rewards {
-        enum { Coins = 3000, Energy = 20, DroneKeys = 10, PlaneKeys = 10, Gems = 20, Count = 5 };
-    };
+    static constexpr std::array<Prize, 5> rewards{
+        {{Prize::Coins, 3000}, {Prize::Energy, 20}, {Prize::DroneKeys, 10}, {Prize::PlaneKeys, 10}, {Prize::Gems, 20}}};
+    static constexpr int rewardCount = rewards.size();
 
     int NUM_raidPlane = 0;
     int NUM_raidDrone = 0;
@@ -38,7 +39,7 @@ public:
 
     Ref<Object> OBJ_StartMenu, OBJ_CompleteMenu;
     Ref<Button> BTN_raidStart;
-    std::array<Ref<Button>, Rewards::Count> BTN_reward;
+    std::array<Ref<Button>, rewardCount> BTN_reward;
     /// The two boosted planes, then the two drones.
     std::array<Ref<Image>, 4> IMG_buff;
     /// The seconds of the period that have passed.

@@ -1,8 +1,10 @@
 #include "modes/weekly/weekly_boss.h"
 
 #include "core/game_mnger.h"
+#include "core/stage/stage_texts.h"
 #include "core/stage_table.h"
 #include "daily/daily_reward.h"
+#include "frontend/effects.h"
 #include "frontend/texts/localizing_mnger.h"
 #include "frontend/widgets/swipe_menu.h"
 #include "modes/attempt.h"
@@ -93,7 +95,8 @@ void WeeklyBoss::Select_BossLevel(int level) {
     GM->AS_click->play();
     LevelDiff = level;
     BossLevel = weekly::stage(BossWeek, level);
-    TXT_MenuName->format("{0} \n({1}{2})", GM->LocalMng->STR_weeklyBoss[0], GM->LocalMng->STR_gameMenu[0], BossLevel);
+    TXT_MenuName->format("{0} \n({1}{2})", GM->LocalMng->STR_weeklyBoss[0],
+                         GM->LocalMng->STR_gameMenu[GameMenuText::Stage], BossLevel);
     showRewards();
     GM->NUM_needEnergy = weekly::energy(level);
     GM->TXT_NeedEnergyWeekly->format("X{0}", GM->NUM_needEnergy);
@@ -127,7 +130,8 @@ void WeeklyBoss::Check_LevelClear() const {
     for (int level = 0; level < weekly::levelCount; ++level) {
         const Object& button = *OBJ_LevelSelectBtn[level];
         const int state = Num_WeeklyClear[level];
-        showLevelPart(button, WeeklyLevelPart::Won, state == Attempt::Done, GM->LocalMng->STR_gameMenu[2]);
+        showLevelPart(button, WeeklyLevelPart::Won, state == Attempt::Done,
+                      GM->LocalMng->STR_gameMenu[GameMenuText::StageClear]);
         showLevelPart(button, WeeklyLevelPart::Failed, state == Attempt::Failed, GM->LocalMng->STR_sMission[4]);
     }
 

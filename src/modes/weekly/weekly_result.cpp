@@ -2,6 +2,7 @@
 
 #include "core/encrypted_player_prefs.h"
 #include "core/game_mnger.h"
+#include "frontend/effects.h"
 #include "modes/reward_tiles.h"
 #include "modes/weekly/weekly_boss.h"
 #include "services/social_mnger.h"
@@ -63,8 +64,8 @@ Routine WeeklyBoss::WeeklyBoss_Result() {
 void WeeklyBoss::payAtReveal(Icon icon) const {
     switch (icon) {
         case Gems: return GM->GemEarnedCounting(Num_RewardGem);
-        case PlaneKeys: return Prefs::SetInt("SupplyKey_Plane", GM->NUM_keyPlane += Num_RewardKey);
-        case DroneKeys: return Prefs::SetInt("SupplyKey_Drone", GM->NUM_keyDrone += Num_RewardKey);
+        case PlaneKeys: return GM->addSupplyKeys(CraftKind::Plane, Num_RewardKey);
+        case DroneKeys: return GM->addSupplyKeys(CraftKind::Drone, Num_RewardKey);
         case RunCoins: return GM->CoinEarnedCounting(GM->NUM_earnedCoins + (BossWeek == 0 ? Num_RewardCoin : 0));
         default: return;
     }

@@ -177,6 +177,14 @@ TEST_F(EconomyStoreJourney, PackSIsNotOfferedWhenItWouldGrantNothing) {
     EXPECT_TRUE(game.reachable("HeroPack2/Buy"));
 }
 
+TEST_F(EconomyStoreJourney, TheBeginnerOfferShowsItsCardAloneAndThePackShopKeepsItsOwn) {
+    game.boot().tap("ShopTab").tap("BeginnerOffer/Open").wait(1.5F);
+    EXPECT_TRUE(game.reachable("BeginnerPack/Buy"));
+    for (const char* card : {"HeroPackS", "HeroPack", "HeroPack2"}) EXPECT_FALSE(game.shown(card)) << card;
+    game.back().tap("PacksIcon");
+    for (const char* card : {"HeroPackS", "HeroPack", "HeroPack2"}) EXPECT_TRUE(game.shown(card)) << card;
+}
+
 TEST_F(EconomyStoreJourney, ThePackBonusEndsAfterSevenDays) {
     game.set("heroPackTime", std::string("03-05-2025")).boot().tap("PacksIcon");
     EXPECT_FALSE(game.shown("HeroPackS"));

@@ -1,4 +1,5 @@
 #include "daily/daily_mission.h"
+#include "daily/daily_texts.h"
 #include "scene/screens/daily/daily_screens.h"
 #include "scene/screens/daily/prize_tiles.h"
 
@@ -31,7 +32,7 @@ void addAdvertBars(Object& screen, GameMnger& gm) {
         box.Txt_AdReward[bar] = gauge;
         const kit::Widget claim =
             kit::button(card, "Claim", {86, -44}, {228, 120}, kit::Confirm).disabled().onClick(box, claims[bar]);
-        followText(claim.part<Label>(), gm.LocalMng->STR_dailyMission[2]);
+        followText(claim.part<Label>(), gm.LocalMng->STR_dailyMission[DailyText::Claim]);
         box.OBJ_AdRewardBtn[bar] = claim;
         box.OBJ_AdRewardDone[bar] = kit::claimedMark(card);
     }

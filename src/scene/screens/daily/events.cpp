@@ -1,3 +1,4 @@
+#include "daily/daily_texts.h"
 #include "daily/event_christmas.h"
 #include "daily/event_manager.h"
 #include "daily/event_mission.h"
@@ -50,7 +51,7 @@ kit::Widget addEventMission(Object& group, Event_Mission& event, int row) {
         kit::button(self, "Claim", {425, 0}, {260, 136}, kit::Confirm).disabled().onClick([&event, row] {
             event.Get_EventMissionReward(row);
         });
-    followText(claim.part<Label>(), GM->LocalMng->STR_dailyMission[2]);
+    followText(claim.part<Label>(), GM->LocalMng->STR_dailyMission[DailyText::Claim]);
     return self;
 }
 

@@ -1,3 +1,4 @@
+#include "daily/daily_texts.h"
 #include "daily/time_reward.h"
 #include "scene/screens/daily/daily_screens.h"
 #include "scene/screens/daily/prize_tiles.h"
@@ -15,7 +16,7 @@ void addTier(Object& card, Prize prize, kit::ButtonStyle style, Ref<Button>& but
     prizeTile(card, prize, {0, 62}, {230, 260});
     const kit::Widget shown =
         kit::button(card, "Claim", {0, -140}, {240, 116}, style).disabled().onClick(std::move(claim));
-    followText(shown.part<Label>(), GM->LocalMng->STR_dailyMission[2]);
+    followText(shown.part<Label>(), GM->LocalMng->STR_dailyMission[DailyText::Claim]);
     button = shown;
     mark = kit::claimedMark(card);
 }

@@ -1,9 +1,9 @@
 #include "scene/screens/daily/prize_tiles.h"
 
 #include "core/game_mnger.h"
+#include "daily/daily_texts.h"
 
 namespace scene {
-namespace {
 
 kit::Skin prizeSkin(Prize prize) {
     switch (prize.kind) {
@@ -15,8 +15,6 @@ kit::Skin prizeSkin(Prize prize) {
         default: return kit::Tile;
     }
 }
-
-}  // namespace
 
 Picture prizePicture(Prize prize) {
     switch (prize.kind) {
@@ -71,7 +69,7 @@ kit::Widget dayHighlight(Object& parent, Vec2 size) {
     const kit::Widget self = kit::group(parent, "Today", {0, 0}, size).hide();
     kit::claimableMark(self).show();
     const kit::Widget word = kit::tag(self, "Word", {0, -size.y / 2}, {std::min(size.x - 20, 280.F), 72});
-    followText(kit::pulse(word).part<Label>(), GM->LocalMng->STR_dailyMission[2]);
+    followText(kit::pulse(word).part<Label>(), GM->LocalMng->STR_dailyMission[DailyText::Claim]);
     return self;
 }
 

@@ -6,9 +6,11 @@
 namespace scene {
 
 Picture prizePicture(Prize prize);
+/// It tells how rare the prize is.
+kit::Skin prizeSkin(Prize prize);
 /// Its amount, or a craft's name, in the current language.
 std::string prizeCaption(Prize prize);
-/// A kit::rewardTile that shows a prize, in a skin that tells how rare it is.
+/// A kit::rewardTile that shows a prize.
 kit::Widget prizeTile(Object& parent, Prize prize, Vec2 at, Vec2 size = {220, 240});
 
 /// One day of a calendar: a disabled button, named for its day, whose children are those of CalendarDayPart.

@@ -1,4 +1,5 @@
 #include "core/game_mnger.h"
+#include "daily/daily_texts.h"
 #include "economy/shop.h"
 #include "scene/kit/redraw.h"
 #include "scene/screens/economy/economy.h"
@@ -74,11 +75,10 @@ void addEntrances(Object& page, GameMnger& gm) {
         addEntrance(page, "BeginnerOffer", GoldCard, {"planes/plane6", "drones/drone6", "drones/drone6"}, [&gm] {
             gm.Go_Lobby();
             gm.Go_ShopBeginner();
-            gm.OBJ_ShopBegiMenu->findAbove<ScrollView>()->setPosition(1);
         });
     followText(beginner.child(Name).part<Label>(), texts.STR_shop[7]);
     bindText(beginner.child(Pitch).part<Label>(), "economy.pairPack");
-    followText(beginner.child(Open).part<Label>(), texts.STR_dailyMission[1]);
+    followText(beginner.child(Open).part<Label>(), texts.STR_dailyMission[DailyText::Go]);
     page.add<kit::Redraw>(kit::Redraw::OnShow,
                           [beginner] { beginner->setActive(!PackOffers::pairOwned(PackOffers::beginnerCraft)); });
 

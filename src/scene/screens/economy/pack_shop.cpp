@@ -116,6 +116,7 @@ void addPager(Object& menu, DragSnapper& snapper) {
         lineUpCards(snapper);
         const int shown = snapper.GetCurrentitemCount() + 1;
         page.format("{}/{}", shown, snapper.itemCount);
+        page.object().setActive(snapper.itemCount > 1);
         previous->setActive(shown > 1);
         next->setActive(shown < snapper.itemCount);
     });

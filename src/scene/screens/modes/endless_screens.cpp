@@ -1,6 +1,7 @@
 #include "core/game_mnger.h"
 #include "modes/endless/game_mode_infinity.h"
 #include "scene/kit/redraw.h"
+#include "scene/screens/daily/prize_tiles.h"
 #include "scene/screens/economy/wares.h"
 #include "scene/screens/modes/mode_parts.h"
 #include "scene/screens/modes/mode_screens.h"
@@ -66,22 +67,13 @@ kit::Widget addTrack(Object& pane, Picture emblem, Ref<Slider>& value, Ref<Label
 Vec2 trackPlace(int step) { return {kit::spread(step + 1, 6, trackBarSize.x / 5), 0}; }
 
 void addMedalTrack(Object& menu, GameMode_Infinity& endless) {
-    struct Step {
-        const char* icon;
-        int amount;
-    };
-    constexpr std::array<Step, MedalTrack::prizeStep> steps{{{"icons/coins", MedalTrack::Coins},
-                                                             {"icons/energy", MedalTrack::Energy},
-                                                             {"icons/medal", MedalTrack::Medals},
-                                                             {"icons/gems", MedalTrack::Gems}}};
     const auto pane = mode::pane(menu, "MedalTrack", {0, -735}, {mode::cardWidth, 560}, endlessLook.accent);
     mode::says(kit::heading(pane, "Heading", {0, 215}, 1200), "modes.medalTrack");
     const auto track = addTrack(pane, "icons/medal_endless", endless.infinityMain_slider, endless.TXT_sliderMedal);
     endless.OBJ_MainRewardGroup = track;
     endless.infinityMain_slider->setMaxValue(MedalTrack::threshold(MedalTrack::prizeStep));
     for (int step = 0; step < MedalTrack::prizeStep; ++step) {
-        mode::rewardStep(track, formatText("Step{0}", step + 1), steps[step].icon, std::to_string(steps[step].amount),
-                         trackPlace(step), kit::Tile)
+        mode::rewardStep(track, formatText("Step{0}", step + 1), MedalTrack::steps[step], trackPlace(step))
             .onClick([&endless, step] { endless.Get_InfinityMainReward(step); });
     }
     for (int step = 0; step <= MedalTrack::prizeStep; ++step) {
@@ -107,14 +99,10 @@ void addPrizeInfo(Object& popups, GameMode_Infinity& endless) {
     endless.OBJ_RewardInfoPopup = popup;
     kit::label(popup, "Hint", {0, 375}, {1060, 110}, {60, kit::colors::sky});
     kit::label(popup, "Premium", {0, -420}, {460, 90}, kit::Small);
-    const auto add = [&](Picture picture, int amount, Vec2 at, kit::Skin skin) {
-        kit::rewardTile(popup, "Prize", picture, at, {260, 270}, skin).text(std::to_string(amount));
-    };
-    add("icons/coin_bag", TrackPrize::Coins, {-180, 130}, kit::GoldTile);
-    add("icons/gems", TrackPrize::Gems, {180, 130}, kit::VioletTile);
-    add("icons/key_plane", TrackPrize::Keys, {-360, -220}, kit::Tile);
-    add("icons/premium", TrackPrize::PremiumDays, {0, -220}, kit::GoldTile);
-    add("icons/key_drone", TrackPrize::Keys, {360, -220}, kit::Tile);
+    constexpr std::array<Vec2, MedalTrack::randomPrizes.size()> places{
+        {{-180, 130}, {180, 130}, {0, -220}, {-360, -220}, {360, -220}}};
+    for (std::size_t i = 0; i < places.size(); ++i)
+        prizeTile(popup, MedalTrack::randomPrizes[i].prize, places[i], {260, 270});
 }
 
 void addEndlessMenu(Object& screens, GameMode_Infinity& endless) {

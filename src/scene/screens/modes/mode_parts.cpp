@@ -4,6 +4,7 @@
 #include "core/stage/stage_texts.h"
 #include "modes/raid/raid_mnger.h"
 #include "scene/kit/redraw.h"
+#include "scene/screens/daily/prize_tiles.h"
 #include "scene/templates/bosses/boss_picture.h"
 #include "world/waves/switches.h"
 
@@ -93,6 +94,10 @@ kit::Widget rewardStep(Object& parent, std::string name, Picture picture, std::s
     kit::claimedMark(step);
     kit::claimableMark(step);
     return step;
+}
+
+kit::Widget rewardStep(Object& parent, std::string name, Prize prize, Vec2 at) {
+    return rewardStep(parent, std::move(name), prizePicture(prize), std::to_string(prize.amount), at, prizeSkin(prize));
 }
 
 void notch(Object& bar) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "daily/prize.h"
 #include "frontend/texts/localizing_mnger.h"
 #include "scene/kit/kit.h"
 
@@ -56,6 +57,7 @@ kit::Widget reward(Object& parent, std::string name, Picture picture, Vec2 at, k
                    Vec2 size = {250, 260});
 /// A step on a bar, with the children of RewardStepPart. It is a button that is not yet usable.
 kit::Widget rewardStep(Object& parent, std::string name, Picture picture, std::string amount, Vec2 at, kit::Skin skin);
+kit::Widget rewardStep(Object& parent, std::string name, Prize prize, Vec2 at);
 /// The marks between the fifths of a bar.
 void notch(Object& bar);
 /// A burst that hides itself when it is over, so that it does not play again with its screen.

@@ -1,4 +1,5 @@
 #include "core/game_mnger.h"
+#include "core/stage/stage_texts.h"
 #include "modes/raid/raid_mnger.h"
 #include "scene/kit/redraw.h"
 #include "scene/screens/modes/mode_parts.h"
@@ -19,17 +20,6 @@ void addRaidBoss(Object& screen, RaidMnger& raid) {
 }
 
 void addRaidDamage(Object& screen, RaidMnger& raid) {
-    using Rewards = RaidMnger::Rewards;
-    struct Step {
-        const char* icon;
-        int amount;
-        kit::Skin skin;
-    };
-    constexpr std::array<Step, Rewards::Count> steps{{{"icons/coins", Rewards::Coins, kit::Tile},
-                                                      {"icons/energy", Rewards::Energy, kit::Tile},
-                                                      {"icons/key_drone", Rewards::DroneKeys, kit::Tile},
-                                                      {"icons/key_plane", Rewards::PlaneKeys, kit::GoldTile},
-                                                      {"icons/gems", Rewards::Gems, kit::VioletTile}}};
     constexpr Vec2 barAt{-5, -55}, barSize{1090, 64};
     const auto pane = mode::pane(screen, "Damage", {0, -215}, {mode::cardWidth, 510}, raidLook.accent);
     const auto reached = kit::gauge(pane, "Reached", barAt, barSize, kit::OrangeFill);
@@ -40,11 +30,11 @@ void addRaidDamage(Object& screen, RaidMnger& raid) {
     raid.bossHpSliderDamage = reached;
     raid.bossHpSlider = counted;
 
-    for (int step = 0; step < Rewards::Count; ++step) {
+    for (int step = 0; step < RaidMnger::rewardCount; ++step) {
         const float x = barAt.x + kit::spread(step + 1, 6, barSize.x / 5);
-        const auto& [icon, amount, skin] = steps[step];
+
         raid.BTN_reward[step] = mode::rewardStep(kit::group(pane, "Holder", {x, 115}), formatText("Step{0}", step + 1),
-                                                 icon, std::to_string(amount), {0, 0}, skin);
+                                                 RaidMnger::rewards[step], {0, 0});
     }
     raid.TXT_bossHp = kit::label(pane, "Dealt", barAt, {1000, 70}, {48});
     raid.TXT_raidScore = kit::label(pane, "Score", {-260, -170}, {500, 90}, {62}).left();
@@ -79,7 +69,8 @@ void buildRaid(Object& screens, GameMnger& gm) {
     raid.OBJ_CompleteMenu = complete;
     kit::rays(complete, {0, 50}, 560);
     kit::icon(complete, "icons/trophy", {0, 70}, 320);
-    followText(kit::ribbon(complete, "Ribbon", {0, -170}, 860, kit::GoldRibbon).part<Label>(), texts.STR_gameMenu[7]);
+    followText(kit::ribbon(complete, "Ribbon", {0, -170}, 860, kit::GoldRibbon).part<Label>(),
+               texts.STR_gameMenu[GameMenuText::Victory]);
 
     const auto ranking = kit::menuButton(screen, "RaidRanking", "icons/ranking", {590, -1120}, 176);
     mode::says(ranking.onClick([&gm] { gm.Go_RankingMenu(RankingKind::Raid); }), texts.TXT_Ranking[0]);
