@@ -37,8 +37,6 @@ class Tutorial final : public Component {
 public:
     /// The stage whose first star opens the quests, the star rewards and the modes' entrances.
     static constexpr int questStage = 5;
-    /// The first plane and the first drone are led up to this level, for free.
-    static constexpr int guidedLevels = 3;
 
     std::array<Ref<Object>, TutorialSlot::Count> OBJ_Tutorial;
     bool OK_challengeTuto = false;

@@ -3,6 +3,7 @@
 #include "daily/star_reward.h"
 #include "economy/random_box.h"
 #include "frontend/tutorial.h"
+#include "hangar/craft_tables.h"
 #include "hangar/hangar_texts.h"
 #include "hangar/player_drone_select.h"
 #include "hangar/player_select.h"
@@ -20,7 +21,7 @@ void hideHangarShortcut() { GM->OBJ_IconBtn[IconBtn::HangarShortcut]->hide(); }
 
 /// Writes "Free" over the price for as long as the level-ups are.
 Routine awaitFreeLevels(const int* level, Ref<Label> price) {
-    while (*level < Tutorial::guidedLevels) {
+    while (*level < firstPaidLevel) {
         price->setText(GM->LocalMng->STR_upgrade[UpgradeText::Free]);
         price->color = Color::white;
         co_await nextFrame();
@@ -223,7 +224,7 @@ Routine Tutorial::Tutorial_Challenge() {
 Routine Tutorial::Tutorial_sMission() {
     co_await seconds(guideDelay);
     GM->OBJ_Alarm[Alarm::SpecialMissions]->show();
-    GM->OBJ_infinityIcon->child(0).child(2).show();  // the badge of the endless modes, which open at the same time
+    GM->endlessBadge().show();  // the endless modes open at the same time
     for (; GM->GS != GameState::SpecialMission; co_await nextFrame()) {
         showHints(false);
         if (GM->GS != GameState::MapMenu) continue;

@@ -199,7 +199,7 @@ private:
         for (int craft = 0; craft < craftCount; ++craft) {
             if (unlockRoute(craft) != UnlockRoute::Pack) continue;
             const kit::Widget offer = kit::group(lock, formatText("Offer{}", craft + 1));
-            bindText(addNotice(offer).part<Label>(), "hangar.packOnly");
+            bindText(addNotice(offer).part<Label>(), "hangar.forSale");
             const kit::Widget packs =
                 kit::button(offer, "Packs", {0, actionsRow}, mainAction, kit::Primary, "icons/gift").fontSize(68);
             bindText(packs.onClick(gm, &GameMnger::Go_InappPlane).part<Label>(), "hangar.seePacks");

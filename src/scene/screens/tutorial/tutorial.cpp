@@ -1,6 +1,8 @@
 #include "frontend/tutorial.h"
 
 #include "core/game_mnger.h"
+#include "core/stage/stage_texts.h"
+#include "hangar/craft_tables.h"
 #include "scene/features.h"
 #include "scene/kit/kit.h"
 #include "scene/kit/redraw.h"
@@ -61,9 +63,9 @@ kit::Widget addLevelUpHint(Object& parent, float y, GameMnger& gm) {
     const auto hint = addPictureHint(parent, "LevelUpHint", y, {"planes/plane1", "icons/upgrade", ""});
     const auto count = kit::label(hint, "Count", {190, 0}, {190, 130}, {84, kit::colors::gold});
     hint->add<kit::Redraw>(kit::Redraw::EveryStep, [craft = hint.child(0), count, &gm] {
-        const bool plane = gm.NUM_PlayerLevel[0] < Tutorial::guidedLevels;
+        const bool plane = gm.NUM_PlayerLevel[0] < firstPaidLevel;
         craft.part<Image>().picture = plane ? "planes/plane1" : "drones/drone1";
-        count.text(formatText("{0}/{1}", plane ? gm.NUM_PlayerLevel[0] : gm.NUM_DroneLevel[0], Tutorial::guidedLevels));
+        count.text(formatText("{0}/{1}", plane ? gm.NUM_PlayerLevel[0] : gm.NUM_DroneLevel[0], firstPaidLevel));
     });
     return hint;
 }
@@ -97,8 +99,9 @@ void addQuestTabLock(Slots& slots, GameMnger& gm) {
     Object& tab = *gm.OBJ_IconBtn[IconBtn::Quests];
     slots[QuestTabLock] = kit::image(tab, "Padlock", "icons/lock", {0, 14}, {104, 104}).hide();
     const auto condition = kit::panel(tab, "Condition", {0, -68}, {220, 56}, kit::Pill).hide();
-    followText(kit::label(condition, "Stage", {0, 0}, {200, 52}, {36}).part<Label>(),
-               [&gm] { return formatText("{0} {1}", gm.LocalMng->STR_gameMenu[0], Tutorial::questStage); });
+    followText(kit::label(condition, "Stage", {0, 0}, {200, 52}, {36}).part<Label>(), [&gm] {
+        return formatText("{0} {1}", gm.LocalMng->STR_gameMenu[GameMenuText::Stage], Tutorial::questStage);
+    });
     slots[QuestTabCondition] = condition;
 }
 
