@@ -33,7 +33,7 @@ protected:
         const Holdings before = holdings();
         game.tap(button).wait(2);
         if (gm().OK_ShopResultPopup) game.tap("Collect");
-        if (gm().OK_supplyResult) game.waitUntil([&] { return !gm().OK_backLock; }).back();
+        if (game.shown("SupplyResult")) game.waitUntil([&] { return gm().OK_supplyResult; }).back();
         return holdings() - before;
     }
 

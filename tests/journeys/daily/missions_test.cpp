@@ -62,7 +62,7 @@ TEST_F(Goals, AdvertsFillTheBoxWhoseThirdPrizeRotates) {
     EXPECT_EQ(claim("Bar2/Claim"), Holdings{.gems = 10});
     EXPECT_FALSE(game.interactable("Bar3/Claim"));
 
-    game.tap("LobbyTab").tap("Energy/Buy").tap("EnergyShop/Advert").watchAdvert().wait(2).tap("Collect");
+    game.tap("LobbyTab").tap("Energy/Buy").tap("EnergyShop/ForAdvert").watchAdvert().wait(2).tap("Collect");
     if (gm().OK_EnergyShop) game.back();
     game.tap("LobbyMenu/Start");
     gm().DM->start<&AdvertBox::Go_AdRewardPopup>();
