@@ -18,7 +18,7 @@ void bosses::dragonfly(Object& self) {
                   {300, 170},
                   340,
                   {"", {-52, 140}},
-                  {.shot = bullet::Snake, .burst = 5, .rest = 2, .delay = 3, .stagger = 1.4F}});
+                  {.shot = bullet::Snake, .burst = 3, .rest = 3, .delay = 3, .stagger = 1.4F}});
     std::tie(slot[B::LeftPod], slot[B::RightPod]) =
         stowed(rig.pair({"pod_rockets",
                          {330, 65},
