@@ -1,6 +1,7 @@
 #include "scene/kit/buttons.h"
 
 #include "scene/kit/flourishes.h"
+#include "scene/kit/redraw.h"
 
 namespace kit {
 namespace {
@@ -20,12 +21,15 @@ Widget buttonCaption(Object& button, Vec2 at, Vec2 size, float fontSize, const B
     return self;
 }
 
-/// The plate is of a middle tone, so that a price reads in white and also when the rules darken it.
+/// The rules darken a price that cannot be paid. Its plate then turns pale, so that it still reads.
 void addPrice(Object& button, Picture currency, Vec2 at, Vec2 size, const ButtonStyle& style) {
-    const Widget self =
-        panel(button, "Price", {at.x + size.y * 0.2F, at.y}, size, Plate).tint(style.textOutline.withAlpha(0.42F));
+    const Widget self = panel(button, "Price", {at.x + size.y * 0.2F, at.y}, size, Plate);
     auto& price = self->add<Label>("", std::max(size.y * 0.76F, 36.F));
     price.wrap = false;
+    self->add<Redraw>(Redraw::EveryStep, [&price, &plate = self.part<Image>(), deep = style.textOutline] {
+        const bool darkened = std::max({price.color.r, price.color.g, price.color.b}) < 0.5F;
+        plate.color = darkened ? Color::hex(0xD4D2DC) : deep.withAlpha(0.8F);
+    });
     icon(self, currency, {-size.x / 2 - size.y * 0.1F, 0}, size.y * 1.12F);
 }
 

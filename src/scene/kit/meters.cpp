@@ -16,11 +16,18 @@ Widget gauge(Object& parent, std::string name, Vec2 at, Vec2 size, Skin fill) {
     return self;
 }
 
+Widget backFigures(Object& gauge) {
+    const Vec2 size{std::min(gauge.size.x - 56, 250.F), gauge.size.y - 2 * gaugeRim - 8};
+    panel(gauge.child(0), "Backing", {0, 0}, size, Plate).tint(colors::night.withAlpha(0.72F));
+    return gauge;
+}
+
 Widget labelledGauge(Object& parent, std::string name, Vec2 at, Vec2 size, Skin fill) {
     const Widget self = gauge(parent, std::move(name), at, size, fill);
-    // Deeper, so that white figures stand out on it.
-    self.child(0).tint(Color::hex(0xB4B4C4));
-    label(self, "Progress", {0, 0}, {size.x - 20, size.y + 16}, {std::max(size.y * 0.66F, 36.F)}).part<Label>().outline = 5;
+    backFigures(self);
+    label(self, "Progress", {0, 0}, {size.x - 20, size.y + 16}, {std::max(size.y * 0.66F, 36.F)})
+        .part<Label>()
+        .outline = 5;
     return self;
 }
 

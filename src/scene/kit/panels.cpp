@@ -33,8 +33,8 @@ Widget heading(Object& parent, std::string name, Vec2 at, float width) {
 }
 
 Widget ribbon(Object& parent, std::string name, Vec2 at, float width, Skin skin) {
-    const Widget self = panel(parent, std::move(name), at, {width, 160}, skin);
-    label(self, "Caption", {0, 14}, {width - 170, 104}, Heading);
+    const Widget self = panel(parent, std::move(name), at, {width, 210}, skin);
+    label(self, "Caption", {0, 22}, {width - 190, 126}, {92});
     return self;
 }
 

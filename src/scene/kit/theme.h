@@ -78,8 +78,8 @@ inline constexpr Skin OrangeFill{"ui/fill_orange", 20};
 inline constexpr Skin RedFill{"ui/fill_red", 20};
 inline constexpr Skin VioletFill{"ui/fill_violet", 20};
 
-inline constexpr Skin RedRibbon{"ui/ribbon", 79};
-inline constexpr Skin GoldRibbon{"ui/ribbon_gold", 79};
-inline constexpr Skin BlueRibbon{"ui/ribbon_blue", 79};
+inline constexpr Skin RedRibbon{"ui/ribbon", 104};
+inline constexpr Skin GoldRibbon{"ui/ribbon_gold", 104};
+inline constexpr Skin BlueRibbon{"ui/ribbon_blue", 104};
 
 }  // namespace kit

@@ -19,7 +19,7 @@ Widget rewardTile(Object& parent, std::string name, Picture picture, Vec2 at, Ve
     const Widget self = panel(parent, std::move(name), at, size, skin);
     const float line = std::clamp(size.y * 0.26F, 48.F, 90.F);
     label(self, "Amount", {0, (line - size.y) / 2 + 12}, {size.x - 24, line + 8}, {std::max(line * 0.8F, 36.F)});
-    icon(self, picture, {0, line / 2 - 4}, std::min(size.x - 44, size.y - line - 32));
+    icon(self, picture, {0, line / 2 - 5}, std::min(size.x - 36, size.y - line - 20));
     return self;
 }
 

@@ -19,11 +19,11 @@ kit::Widget addAbilityButton(Object& column, int line, int level, float y) {
     const kit::Widget button =
         kit::panel(column, formatText("Level{}", level + 1), {0, y}, {210, 166}, kit::Plate).tint(kit::colors::ink);
     const kit::Widget plate =
-        kit::panel(button, "Plate", {0, 0}, button->size - 12.F, kit::Plate).tint(Color::hex(0x24315C));
+        kit::panel(button, "Plate", {0, 0}, button->size - 12.F, kit::Plate).tint(Color::hex(0x34509C));
     kit::icon(plate, formatText("icons/{}", abilityIcons[line][level]), {0, 0}, 124);
     kit::panel(plate, "Rim", {0, 0}, plate->size, kit::Outline).tint(abilityColors[line]);
     kit::label(button, "Number", {-72, 46}, {60, 60}, {44}).text(std::to_string(level + 1));
-    kit::lockedMark(button).show().child(0).at({70, -44})->size = {64, 64};
+    kit::lockedMark(button).tint(kit::colors::night.withAlpha(0.25F)).show().child(0).at({70, -44})->size = {64, 64};
     kit::badge(button);
     return button;
 }

@@ -40,7 +40,7 @@ void addEvolveInfo(Object& parent, GameMnger& gm) {
     kit::heading(page, "RequiredCaption", {0, -565}, 1240);
 
     const kit::Widget bar = kit::group(page, "Pieces", {0, -665});
-    kit::gauge(bar, "Gauge", {0, 0}, {900, 80}, kit::OrangeFill);
+    kit::backFigures(kit::gauge(bar, "Gauge", {0, 0}, {900, 80}, kit::OrangeFill));
     kit::label(bar, "Count", {0, 0}, {800, 80});
     kit::iconButton(bar, "More", "icons/plus", {540, 0}, {116, 116}, kit::Confirm)
         .onClick(gm, &GameMnger::Go_SupplyShopPopup);

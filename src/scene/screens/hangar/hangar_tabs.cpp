@@ -90,7 +90,7 @@ private:
                 kit::panel(button, "GradeOutline", {0, 0}, size, kit::Outline).tint(Color::hex(0x34456F));
             card.rosterPieces[craft] = kit::label(outline, "Pieces", {0, -72}, {size.x, 48}, {36});
             card.rosterPieces[craft]->wrap = false;
-            const kit::Widget lock = kit::lockedMark(button).tint(kit::colors::night.withAlpha(0.4F));
+            const kit::Widget lock = kit::lockedMark(button).tint(kit::colors::night.withAlpha(0.3F));
             lock.child(0).at({-50, 74})->size = {58, 58};
             entry.OBJ_lockIcon = lock->setActive(craft != 0);
             entry.OBJ_evolveIcon = kit::icon(button, "icons/evolve", {54, 78}, 60).hide();
@@ -243,7 +243,8 @@ void addSkillRow(Object& parent, GameMnger& gm) {
                                             {kit::spread(slot, skillSlots, pitch), 0}, {164, 164}, kit::Tile);
         tile.onClick([&gm, slot] { gm.Go_SkillInfo(slot); });
         gm.IMG_skillIcon[slot] = kit::icon(tile, {}, {0, 2}, 120);
-        const kit::Widget cover = kit::lockedMark(tile).tint(kit::colors::night.withAlpha(0.3F));
+        // A locked skill's icon is dark, so its cover is pale.
+        const kit::Widget cover = kit::lockedMark(tile).tint(kit::colors::sky.withAlpha(0.2F));
         cover.child(0).at({48, -46})->size = {60, 60};
         gm.OBJ_PlayerSkillUI[slot] = cover;
         kit::label(tile, "Grade", {-46, 62}, {90, 64}, {50, gm.Color_AirplaneGrade[slot]}).text(gradeLetters(slot));

@@ -51,7 +51,7 @@ void addRewardFrame(Object& popup, GameMnger& gm) {
     kit::rays(frame, {0, 0}, 1300);
     kit::twinkles(frame, {0, 60}, {600, 420}, 14);
     kit::burst(frame, "Burst", {0, 0}, 620).show();
-    bindText(kit::popIn(kit::ribbon(frame, "Title", {0, 470}, 1000, kit::GoldRibbon)).part<Label>(), "rewards.title");
+    bindText(kit::popIn(kit::ribbon(frame, "Title", {0, 500}, 1160, kit::GoldRibbon)).part<Label>(), "rewards.title");
     const auto close =
         kit::button(frame, "Collect", {0, -620}, {620, 180}).onClick(gm, &RewardPopups::Close_RewardPopup);
     bindText(close.part<Label>(), "rewards.collect");

@@ -163,15 +163,16 @@ void buildOptions(const Layers& layers, GameMnger& gm) {
     menu.title().at(Vec2(menu.title()->localPosition()) + lift);
     addSettings(menu.frame(), gm);
     const auto links = addLobbyLinks(menu, gm);
-    kit::label(menu, "Version", {0, -1000}, {600, 60}, kit::Caption)
-        .text(formatText("v{0}", platform::settings::version));
+    const auto version = kit::label(menu, "Version", {0, -1000}, {600, 60}, kit::Caption)
+                             .text(formatText("v{0}", platform::settings::version));
 
     const auto outside =
         kit::group(menu, "Outside", {0, 0}, menu->size).onClick(gm, &OptionMenu::Close_OptionBackground);
     outside->setLocalPosition({0, 0, 1});
-    menu->add<kit::Redraw>(kit::Redraw::EveryStep, [menu, links, &gm] {
+    menu->add<kit::Redraw>(kit::Redraw::EveryStep, [menu, links, version, &gm] {
         const bool paused = gm.GS == GameState::Pause;
         links->setActive(!paused);
+        version->setActive(!paused);
         menu.title().text(paused ? tr("options.paused") : gm.LocalMng->TXT_option[0]->text());
     });
     buildLanguageMenu(layers.dialogs, gm);

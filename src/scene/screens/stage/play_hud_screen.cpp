@@ -21,14 +21,14 @@ void addOverlays(Object& hud, GameMnger& gm) {
     gm.OBJ_ScreenEff = streaks;
     for (const float side : {-1.F, 1.F}) {
         kit::group(streaks, "Side", {side * hudEdge, 500})
-            ->add<Particles>(Emission{.picture = "effects/spark",
-                                      .count = 22,
+            ->add<Particles>(Emission{.picture = "effects/streak",
+                                      .count = 12,
                                       .loop = true,
                                       .life = {0.25F, 0.45F},
                                       .area = {230, 1300},
                                       .angle = 180,
                                       .speed = {2600, 4200},
-                                      .size = {26, 60},
+                                      .size = {14, 30},
                                       .alongPath = true,
                                       .from = Color::hex(0xC8F4FF, 0.8F),
                                       .fadeIn = 0.2F});
@@ -48,11 +48,13 @@ void addReadouts(Object& hud, GameMnger& gm) {
     const auto left = kit::group(hud, "Left", {-hudEdge, 0});
     gm.OBJ_GameplayUI_L = left;
 
-    const auto health = kit::labelledGauge(left, "Health", {365, 1185}, {520, 72});
+    const auto health = kit::gauge(left, "Health", {315, 1185}, {420, 60});
     gm.Slider_playerHp = health;
-    gm.TXT_PlayerHp = health.child(1).fontSize(54);
-    kit::icon(health, "icons/heart", {-275, 0}, 112);
-    gm.OBJ_PlayerLowHpImg = kit::image(health, "LowHealth", "icons/warning", {325, 0}, {104, 104}).hide();
+    const auto figure = kit::panel(health, "Figure", {305, 0}, {180, 76}, kit::Plate).tint(hudShade);
+    gm.TXT_PlayerHp = kit::label(figure, "Progress", {0, 0}, {164, 76}, {58});
+    gm.TXT_PlayerHp->wrap = false;
+    kit::icon(health, "icons/heart", {-225, 0}, 112);
+    gm.OBJ_PlayerLowHpImg = kit::image(health, "LowHealth", "icons/warning", {460, 0}, {104, 104}).hide();
 
     const auto shares = kit::group(left, "Shares");
     gm.TXT_DestroyEnemyCount = addShare(shares, "Kills", "icons/target", 1070);

@@ -26,7 +26,7 @@ class StageScenery final : public Component {
 void addScenery(Object& card) {
     const auto scenery = kit::group(card, "Scenery", {0, 0}, kit::screenSize);
     for (const float y : {654.F, -654.F}) {
-        kit::image(scenery, "Ground", {}, {0, y}, {1440, 1310}).tint(Color::hex(0x8894B8)).part<Image>().stretch = true;
+        kit::image(scenery, "Ground", {}, {0, y}, {1440, 1310}).tint(Color::hex(0xA4B0D0)).part<Image>().stretch = true;
     }
     scenery->add<StageScenery>();
     scenery->add<Blocker>();
@@ -57,16 +57,16 @@ void addMissions(Object& card, GameMnger& gm) {
         gm.OBJ_missionClear[mission] =
             kit::image(kit::icon(row, "icons/star_empty", {-525, 0}, 92), "Tick", "icons/star", {0, 0}, {96, 96})
                 .hide();
-        const float goalWidth = allClear ? 700 : 800;
+        const float goalWidth = allClear ? 620 : 800;
         gm.TXT_mission[mission] = kit::label(row, "Goal", {goalWidth / 2 - 465, 0}, {goalWidth, 120}, {44}).left();
         if (!allClear) {
             gm.TXT_missionReward[mission] = kit::amount(row, "Reward", "icons/coin", {465, 0}, {230, 76});
             continue;
         }
-        const auto reward = kit::label(row, "Reward", {470, 0}, {240, 150}, {64}).left();
+        const auto reward = kit::label(row, "Reward", {465, 0}, {230, 160}, {64}).left();
         reward.part<Label>().wrap = false;
         for (const char* icon : {"icons/key_drone", "icons/medal", "icons/gem", "icons/key_plane"}) {
-            kit::icon(reward, icon, {-172, 0}, 96).hide();
+            kit::icon(reward, icon, {-205, 0}, 132).hide();
         }
         gm.TXT_missionReward[mission] = reward;
     }
@@ -128,7 +128,7 @@ void addResult(Object& card, GameMnger& gm) {
 
     const auto victory = kit::group(result, "Victory");
     kit::glow(victory, {0, cardHeadY}, 620, kit::colors::gold.withAlpha(0.35F));
-    labels[GameMenuLabel::Victory] = kit::popIn(kit::ribbon(victory, "Ribbon", {0, 820}, 1060, kit::GoldRibbon));
+    labels[GameMenuLabel::Victory] = kit::popIn(kit::ribbon(victory, "Ribbon", {0, 812}, 1060, kit::GoldRibbon));
     kit::twinkles(victory, {0, cardHeadY}, {580, 130}, 14);
     const auto advert = kit::button(victory, "AdvertCoins", {0, -722}, {560, 140}, kit::Confirm, "icons/advert").hide();
     advert.onClick([&gm] { gm.get<AdmobAdManager>().ShowRewardedAd(AdKind::ResultCoinButton); });
@@ -137,16 +137,16 @@ void addResult(Object& card, GameMnger& gm) {
     gm.TXT_adRewardCoinBtn = kit::amount(advert, "Coins", "icons/coin", {75, 7}, {300, 84});
 
     const auto defeat = kit::group(result, "Defeat");
-    labels[GameMenuLabel::Defeat] = kit::popIn(kit::ribbon(defeat, "Ribbon", {0, 820}, 1060));
-    kit::popIn(kit::icon(defeat, "icons/skull", {0, 660}, 170), 0.2F);
+    labels[GameMenuLabel::Defeat] = kit::popIn(kit::ribbon(defeat, "Ribbon", {0, 812}, 1060));
+    kit::popIn(kit::icon(defeat, "icons/skull", {0, 648}, 170), 0.2F);
 
     for (const auto& outcome : {victory, defeat})
         worded(kit::heading(outcome, "Heading", {0, 520}, 1200), "stage.rewards");
 
-    const auto stars = kit::group(result, "Stars", {0, 660});
+    const auto stars = kit::group(result, "Stars", {0, 648});
     for (int i = 0; i < 3; ++i) {
         const Vec2 at{kit::spread(i, 3, 190), 0};
-        kit::icon(victory, "icons/star_empty", at + Vec2{0, 660}, 170);
+        kit::icon(victory, "icons/star_empty", at + Vec2{0, 648}, 170);
         const float delay = 0.25F + 0.2F * i;
         soundWhenShown(kit::popIn(kit::icon(stars, "icons/star", at, 176), delay), "star", delay);
     }
@@ -161,7 +161,7 @@ void buildStageCard(Object& menus, GameMnger& gm) {
     const auto card = kit::page(menus, "StageCard");
     gm.OBJ_MapSelectMenu = card;
     addScenery(card);
-    gm.TXT_currentLevel = kit::label(card, "Title", {0, 1005}, {1340, 200}, {160});
+    gm.TXT_currentLevel = kit::label(card, "Title", {0, 1020}, {1340, 190}, {148});
     kit::panel(card, "Panel", {0, 120}, {1300, 1500}, kit::Frame);
     addRewards(card, gm);
     addMissions(card, gm);

@@ -14,10 +14,26 @@ namespace {
 
 enum Drone { Pip, Anvil, Swift, Wasp, Lantern, Prism, Sickle, Halo };
 
-Template gunShot(int plane, const char* kind, float haste) {
-    return [plane, picture = Picture(formatText("weapons/{0}{1}", kind, plane + 1)), haste](Object& self) {
-        shot(self, picture, planeDesigns[plane].shotSpeed * haste);
-        if (plane == planes::Phoenix) self.add<BulletSpeedDown_Player7>();
+/// A tracer leaves the muzzle short and draws out behind its head, so that one volley runs into the next.
+void addTracer(Object& shot) {
+    Sprite& sprite = shot.get<Sprite>();
+    const Vec2 size = sprite.picture.size() / engine::pixelsPerUnit;
+    const float head = sprite.offset.y + size.y / 2;
+    shot.add<Animator>(Animation{"DrawOut", 0.1F, [&sprite, size, head](Object&, float share) {
+                                     sprite.size = {size.x, size.y * mix(0.6F, 1.9F, share)};
+                                     sprite.offset.y = head - sprite.size.y / 2;
+                                 }});
+}
+
+Template gunShot(int plane, bool power) {
+    return [plane, picture = Picture(formatText("weapons/{0}{1}", power ? "power" : "main", plane + 1)),
+            power](Object& self) {
+        shot(self, picture, planeDesigns[plane].shotSpeed * (power ? 1.15F : 1));
+        if (plane == planes::Phoenix) {
+            self.add<BulletSpeedDown_Player7>();
+        } else if (!power) {
+            addTracer(self);
+        }
     };
 }
 
@@ -35,8 +51,8 @@ void shot(Object& self, Picture picture, float speed) {
     self.add<Bullet>().speed = speed;
 }
 
-Template mainShot(int plane) { return gunShot(plane, "main", 1); }
-Template powerShot(int plane) { return gunShot(plane, "power", 1.15F); }
+Template mainShot(int plane) { return gunShot(plane, /*power=*/false); }
+Template powerShot(int plane) { return gunShot(plane, /*power=*/true); }
 
 Template droneMissile(int drone) {
     return [drone](Object& self) {

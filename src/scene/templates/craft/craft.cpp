@@ -9,6 +9,7 @@
 #include "scene/templates/craft/flying_craft.h"
 #include "scene/templates/craft/pyrotechnics.h"
 #include "scene/templates/craft/sorties.h"
+#include "scene/templates/effects/explosions.h"
 #include "world/layers.h"
 
 namespace craft {
@@ -19,14 +20,21 @@ constexpr Color healLight = Color::hex(0x62F08C);
 
 Template greatBlast(float size, float duration) {
     Emission smoke = fireballs(10, size, Vec2{size / 3}, duration, 0.1F);
-    smoke.picture = "effects/smoke";
+    smoke.picture = "effects/soot";
     smoke.life = {0.9F, 1.4F};
-    smoke.from = Color::hex(0x3A3440, 0.8F);
+    smoke.from = Color::hex(0x4A3C44, 0.9F);
     smoke.to = smoke.from.withAlpha(0);
+    Emission wreckage = sparks(Color::white, 16, size);
+    wreckage.picture = "effects/debris";
+    wreckage.life = {0.8F, 1.4F};
+    wreckage.size = {0.3F, 0.3F + 0.08F * size};
+    wreckage.spin = {-500, 500};
+    wreckage.from = lastingWhite;
+    wreckage.blend = Blend::Normal;
     return burst(duration + 1.6F,
-                 {smoke, fireballs(10 + static_cast<int>(duration * 30), size, Vec2{size / 2.5F}, duration),
-                  swell("effects/flash", Color::white, size * 2, size * 4, 0.3F), shockwave(fireLight, size * 4, 0.6F),
-                  sparks(fireLight, 40, size * 1.5F)});
+                 {smoke, wreckage, fireballs(10 + static_cast<int>(duration * 16), size, Vec2{size / 2.5F}, duration),
+                  swell("effects/starburst", lastingWhite, size * 3, size * 2, 0.2F),
+                  shockwave(fireLight, size * 4, 0.6F), sparks(fireLight, 40, size * 1.5F)});
 }
 
 Object& addShieldBubble(Object& parent) {

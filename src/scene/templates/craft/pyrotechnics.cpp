@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "scene/templates/effects/explosions.h"
 #include "world/layers.h"
 #include "world/pickups/destroy_particles.h"
 
@@ -35,18 +36,19 @@ Emission sparks(Color color, int number, float reach, float delay) {
 }
 
 Emission fireballs(int number, float size, Vec2 area, float duration, float delay) {
-    return {.picture = "effects/fire",
+    return {.picture = "effects/fireball",
             .count = number,
             .delay = delay,
             .duration = duration,
-            .life = {0.4F, 0.7F},
+            .life = {0.3F, 0.55F},
             .area = area,
             .speed = {0, size},
             .drag = 2,
             .size = {size * 0.35F, size * 0.6F},
             .growth = 2.2F,
             .spin = {-90, 90},
-            .to = Color::hex(0xFF7030, 0),
+            .from = lastingWhite,
+            .to = Color::hex(0x902818, 0),
             .blend = Blend::Normal};
 }
 
@@ -94,7 +96,7 @@ Template hitSpark(Color color, float size) {
 }
 
 Template fieryHit(Color color, float size) {
-    return burst(0.8F, {fireballs(4, size * 0.7F, Vec2{size / 6}, 0.05F), shockwave(color, size * 1.6F, 0.3F),
+    return burst(0.8F, {fireballs(3, size * 0.6F, Vec2{size / 6}, 0.05F), shockwave(color, size * 1.6F, 0.3F),
                         swell("effects/flash", color, size, size * 1.6F, 0.16F), sparks(color, 9, size)});
 }
 

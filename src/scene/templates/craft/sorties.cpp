@@ -55,7 +55,7 @@ void addMover(Object& aircraft, float speed) {
 void bomberWing(Object& sortie, Color light) {
     for (const Vec3 at : {Vec3{0, 0, -3}, Vec3{3.2F, 0, -1}, Vec3{-3.2F, 0, -1}, Vec3{2.6F, 0, -2}}) {
         addAircraft(sortie, at, "sorties/bomber", at.x == 0 ? 8 : 5.6F,
-                    {{0.145F, -0.08F, 0.04F}, {0.26F, -0.135F, 0.04F}}, light);
+                    {{0.107F, -0.165F, 0.045F}, {0.19F, -0.2F, 0.04F}}, light);
     }
 }
 
