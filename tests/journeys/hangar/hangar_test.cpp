@@ -26,7 +26,7 @@ TEST_F(HangarJourney, LevelsAreFreeUntilTheFirstCraftReachesThreeAndThenCostCoin
     EXPECT_EQ(game.savedInt("playerLevel1"), 4);
     EXPECT_EQ(game.savedInt("Mission_Upgrade"), 2);
 
-    game.back().tap("Craft2").tap("Craft3");
+    game.back().tap("TimeDeal/Close").tap("Craft2").tap("Craft3");
     EXPECT_THAT(events(), testing::Contains(testing::AllOf(HasSubstr("Plane_1"), HasSubstr("=4"))).Times(1));
 }
 
@@ -153,7 +153,7 @@ TEST_F(HangarJourney, ATestFlightOfALockedPlaneEndsBackOnTheOwnPlane) {
 }
 
 TEST_F(HangarJourney, AShortageLeadsToAStageThatPays) {
-    game.load(Save::Early).set("coin", 0);
+    game.load(Save::Early).set("coin", 0).set("Timedeal", 2);  // or the first shortage would bring the deal
     openHangar();
     game.tap("LevelUp").tap("EarnHint/Go");
     EXPECT_EQ(gm().GS, GameState::MapSelectMenu);
