@@ -13,7 +13,8 @@ TEST(BulletPoolers, HandOutFreeCopiesAndGrowOnlyIfAllowed) {
     Object& first = pooler.GetPooledObject()->show();
     pooler.GetPooledObject()->show();
     EXPECT_EQ(pooler.GetPooledObject(), nullptr);
-    EXPECT_EQ(&first.hide(), pooler.GetPooledObject());
+    first.hide();
+    EXPECT_EQ(pooler.GetPooledObject(), &first);
 
     first.show();
     pooler.OK_willGrow = true;
