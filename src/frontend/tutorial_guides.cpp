@@ -15,7 +15,7 @@ namespace {
 /// Lets the other managers start, and the screen that began a guide settle.
 constexpr float guideDelay = 0.1F;
 
-const Object& lobbyStartButton() { return GM->OBJ_LobbyMenu->child(0); }
+const Object& lobbyStartButton() { return GM->OBJ_LobbyMenu->child(LobbyPart::MapButton); }
 const Object& backButtonIcon() { return GM->OBJ_IconBtn[IconBtn::Back]->child(0); }
 void hideHangarShortcut() { GM->OBJ_IconBtn[IconBtn::HangarShortcut]->hide(); }
 

@@ -14,7 +14,8 @@ std::string& currentTextLanguage() {
 
 TextMetrics measure(const Label& label) {
     const Typesetter text(TextRequest::of(label));
-    return {text.extent(), text.fittedSize(), text.lineCount(), text.overflows(), text.missingGlyphs()};
+    return {text.extent(),    text.fittedSize(),    text.lineCount(),
+            text.overflows(), text.missingGlyphs(), text.splitsWord()};
 }
 
 void setTextLanguage(std::string language) { currentTextLanguage() = std::move(language); }

@@ -49,6 +49,8 @@ struct TextMetrics {
     int lines = 0;
     bool overflows = false;
     int missingGlyphs = 0;
+    /// Even at the smallest size the text did not fit in whole words.
+    bool splitsWord = false;
 };
 
 /// Needs no display, and works on a hidden label.

@@ -102,6 +102,8 @@ bool Typesetter::overflows() const {
     return (request_.box.x > 0 && extent_.x > room.x) || (request_.box.y > 0 && extent_.y > room.y);
 }
 
+bool Typesetter::splitsWord() const { return pango_layout_get_wrap(layout_.get()) == PANGO_WRAP_WORD_CHAR; }
+
 int Typesetter::missingGlyphs() const { return pango_layout_get_unknown_glyphs_count(layout_.get()); }
 
 void Typesetter::shrinkToFit() {

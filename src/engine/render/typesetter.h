@@ -43,6 +43,7 @@ public:
     int lineCount() const { return static_cast<int>(lines_.size()); }
     bool overflows() const;
     int missingGlyphs() const;
+    bool splitsWord() const;
 
     struct Painting {
         Bitmap bitmap;

@@ -45,6 +45,7 @@ private:
         const engine::TextMetrics metrics = engine::measure(label);
         if (metrics.missingGlyphs > 0) return "lacks a glyph";
         if (metrics.overflows) return "leaves its box";
+        if (metrics.splitsWord) return "splits a word";
         return showsRawTag(label.text()) ? "shows a raw tag" : nullptr;
     }
 

@@ -88,6 +88,40 @@ TEST_F(TutorialJourney, TheAttendanceEndsTheDailyGuideToo) {
     EXPECT_FALSE(gm().OK_backLock);
 }
 
+TEST_F(TutorialJourney, StageElevenLeadsIntoTheFirstChallengeOnce) {
+    driver::saveNewPlayer(game, 10);
+    game.set("StarReward", 1).set("AttendNum", 1).boot();
+    winStage(11);
+    follow({"Back", "Button", "Go", "Add"});
+    EXPECT_FALSE(guiding()) << "while the picker is open";
+    game.tap("PlanePicker/plane1");
+    follow({"Add"});
+    game.tap("DronePicker/drone1");
+    EXPECT_FALSE(guiding());
+    EXPECT_TRUE(game.interactable("Launch"));
+
+    game.back().back().wait(1).back();
+    winStage(11);
+    game.tap("ResultMenu/Done");
+    EXPECT_FALSE(guiding());
+}
+
+TEST_F(TutorialJourney, StageTwentyLeadsToTheSpecialMissionsUnlessTheyAreKnown) {
+    driver::saveNewPlayer(game, 19);
+    game.set("1", 3).boot();
+    winStage(20);
+    game.tap("ResultMenu/Done");
+    follow({"Button"});
+    EXPECT_EQ(gm().GS, GameState::SpecialMission);
+    EXPECT_FALSE(guiding());
+    EXPECT_EQ(game.back().gm().GS, GameState::MapMenu);
+
+    game.set("20", 0).set("sMissionResult_1", 0).boot();
+    winStage(20);
+    game.tap("ResultMenu/Done");
+    EXPECT_FALSE(guiding());
+}
+
 TEST_F(TutorialJourney, ARestartAtAnyStepOfTheUpgradeGuideLeavesAWayToStageTwo) {
     for (int taps = 0; taps <= 10; ++taps) {
         SCOPED_TRACE(taps);
@@ -99,6 +133,20 @@ TEST_F(TutorialJourney, ARestartAtAnyStepOfTheUpgradeGuideLeavesAWayToStageTwo) 
         EXPECT_EQ(guiding(), taps < 2) << "it begins again only while the plane has no level";
         while (guiding() && gm().GS != GameState::MapSelectMenu) driver::tapWherePointed(game);
         if (gm().GS == GameState::Lobby) game.tap("LobbyMenu/Start").tap("Stage2");
+        EXPECT_TRUE(game.wait(1).reachable("StageCard/Play"));
+    }
+}
+
+TEST_F(TutorialJourney, ARestartInALaterGuideLeavesTheMapOpen) {
+    for (const int stage : {5, 11, 20}) {
+        SCOPED_TRACE(stage);
+        driver::saveNewPlayer(game.quit(), stage - 1);
+        game.set("1", 3).boot();
+        winStage(stage);
+        game.tap("ResultMenu/Done");
+        driver::tapWherePointed(game);
+
+        game.boot().tap("LobbyMenu/Start").tap(formatText("Stage{0}", stage + 1));
         EXPECT_TRUE(game.wait(1).reachable("StageCard/Play"));
     }
 }

@@ -32,4 +32,11 @@ const Tour starGuideTour("tutorial-stars", Save::Fresh, [](Guide& game) {
     followHand(game, {"map", "list"});
 });
 
+const Tour challengeGuideTour("tutorial-challenge", Save::Fresh, [](Guide& game) {
+    saveNewPlayer(game, 10);
+    game.set("StarReward", 1).boot().tap("LobbyMenu/Start").tap("Stage11").tap("StageCard/Play");
+    winAtOnce(game);
+    followHand(game, {"result", "map", "menu", "slots"});
+});
+
 }  // namespace driver::gallery

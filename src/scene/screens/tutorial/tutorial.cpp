@@ -90,7 +90,7 @@ void addPlaces(Slots& slots, GameMnger& gm) {
     slots[DroneTabPlace] = on(gm.OBJ_PlayerUpgradeMenu->findChild("DroneTab")).at({200, 0});
     slots[DroneLevelUpPlace] = on(gm.OBJ_DronUpgradeMenu->findChild("LevelUp")).at({210, -20});
     slots[LobbyTabPlace] = on(gm.OBJ_IconBtn[IconBtn::Lobby]);
-    slots[ChallengePlace] = on(gm.OBJ_ChallengeMenu);
+    slots[ChallengePlace] = on(gm.OBJ_ChallengeMenu->findChild("Go"));
     slots[NextStagePlace] = on(gm.OBJ_selectLevelImg);
     slots[PlayPlace] = on(gm.OBJ_SelectMenu->findChild("Play"));
 }
@@ -108,7 +108,7 @@ void addQuestTabLock(Slots& slots, GameMnger& gm) {
 /// Ornaments that the lobby gains as the guides end. None is needed to play.
 void addLobbyOrnaments(Slots& slots, GameMnger& gm) {
     Object& lobby = *gm.OBJ_LobbyMenu;
-    const Vec2 start = lobby.child(0).localPosition();
+    const Vec2 start = lobby.child(LobbyPart::MapButton).localPosition();
     for (const auto& [hint, side] : {std::pair{StartHintLeft, -1.F}, std::pair{StartHintRight, 1.F}}) {
         const auto chevron = kit::image(lobby, "StartHint", "icons/next", start + Vec2{side * 450, 0}, {90, 90});
         slots[hint] = kit::blink(chevron.turned(side > 0 ? 180 : 0).tint(kit::colors::gold), 0.15F, 1.6F);
