@@ -72,6 +72,7 @@ private:
             alarm(hangSeconds);
             monkey_.act();
         }
+        alarm(hangSeconds);
         monkey_.goHome();
         game_.quit();
         if (!options_.damage) driver::checkSavedValues(game_.phone.prefs);

@@ -2,6 +2,8 @@
 
 #include "core/game_mnger.h"
 #include "core/save_limits.h"
+#include "driver/monkey/coverage.h"
+#include "driver/screen.h"
 
 namespace driver {
 namespace {
@@ -57,6 +59,24 @@ void checkTimeScale(Game& game) {
     const auto wrong = [] { return timeScale() != 1 && !inRun() && !app().frozen; };
     if (wrong()) game.wait(1);
     if (wrong()) throw Failure(fmt::format("the time scale is left at {} in a menu", timeScale()));
+}
+
+void checkSkyIsClear() {
+    if (!GM || !GM->playing() || GM->screenCovered()) return;
+    for (const Button* button : visibleButtons()) {
+        const std::string path = pathOnCanvas(button->object());
+        for (const char* menus : {"MainCanvas/", "Currency/", "Dialogs/", "Rewards/"}) {
+            if (path.starts_with(menus)) throw Failure(fmt::format("{} is on the screen during play", path));
+        }
+    }
+}
+
+void checkBackKeyInLobby(Game& game) {
+    const bool tutorialMayLockIt = game.savedInt("11") == 0;
+    if (tutorialMayLockIt) return;
+    for (int steps = 0; GM && GM->OK_backLock && steps < 5 * engine::Clock::stepsPerSecond; ++steps) game.step();
+    if (!atLobby(game)) return;
+    if (atLobby(game.back())) throw Failure("the back key does nothing in the lobby");
 }
 
 void checkLobbyAtRest() {

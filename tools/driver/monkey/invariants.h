@@ -14,6 +14,10 @@ bool atLobby(const Game& game);
 void checkBalances(const Game& game);
 /// Time runs at its usual rate in a menu. It waits a moment for a slow motion that is just ending.
 void checkTimeScale(Game& game);
+/// No menu lies over a run that is being played.
+void checkSkyIsClear();
+/// It is neither left locked nor taken by a pop-up that is gone. This presses it.
+void checkBackKeyInLobby(Game& game);
 /// Nothing of a run is left behind in the lobby.
 void checkLobbyAtRest();
 /// Every saved value passes its check and lies within its limits.

@@ -1,6 +1,7 @@
 #include "driver/monkey/monkey.h"
 
 #include "core/game_mnger.h"
+#include "daily/event_manager.h"
 #include "driver/monkey/invariants.h"
 #include "driver/state_names.h"
 
@@ -68,6 +69,8 @@ void Monkey::goHome() {
         checkInvariants();
     }
     checkLobbyAtRest();
+    note("try the back key");
+    checkBackKeyInLobby(game_);
 }
 
 void Monkey::restart() {
@@ -86,6 +89,8 @@ void Monkey::boot() {
     if (!saveDamaged) checkSavedValues(game_.phone.prefs);
     game_.boot();
     coverage_.surveyButtons();
+    // The seasonal events lie dormant, but must work when they are woken.
+    if (dice_.oneIn(2)) GM->get<EventManager>().Check_EeventDate();
 }
 
 void Monkey::watchRun() {
@@ -104,6 +109,7 @@ void Monkey::watchRun() {
 void Monkey::checkInvariants() {
     checkBalances(game_);
     checkTimeScale(game_);
+    checkSkyIsClear();
 }
 
 void Monkey::note(const std::string& input) {
