@@ -109,6 +109,12 @@ void BackKey::Check_BackKey() {
     leaveAnyScreen();
 }
 
+void BackKey::closePopups() {
+    for (const auto& [open, close] : backKeyPopups) {
+        if (GM->*open) close();
+    }
+}
+
 void BackKey::Back_IconBar() {
     if (GM->OK_supplyResult) return GM->Close_SupplyShuffle();
     if (GM->OK_ShopSupplySelect) return GM->Close_ShopSupplySelect();

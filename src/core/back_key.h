@@ -35,6 +35,8 @@ public:
     void Check_BackKey();
     /// The on-screen button. The back lock does not stop it.
     void Back_IconBar();
+    /// Closes every open pop-up as the back key would.
+    void closePopups();
 
     /// Holds the back lock for as long as the map is shown.
     void BackKey_Lock() { start<&BackKey::BackKey_Lock2>(); }

@@ -89,7 +89,10 @@ void PackOffers::payPurse(Object& card, Purse purse) {
 
 void PackOffers::Buy_HeroPackS() {
     if (pairOwned(heroCraft)) return;
-    if (firstStageCleared()) GM->creditAfter(purseDelay, [this] { Buy_HeroPackSDelay(); });
+    if (firstStageCleared()) {
+        GM->OBJ_LoadingMenu->show();  // or a test flight could start before the purse is paid
+        GM->creditAfter(purseDelay, [this] { Buy_HeroPackSDelay(); });
+    }
     OBJ_ShopHeroMenu->hide();
     OBJ_ShopHeroMenu2->hide();
 
@@ -106,6 +109,7 @@ void PackOffers::Buy_HeroPackS() {
 }
 
 void PackOffers::Buy_HeroPackSDelay() {
+    GM->OBJ_LoadingMenu->hide();
     GM->Get_RewardPopup(heroSPurse.gems, heroSPurse.coins);
     Stop_HeroPackTime();
     GM->Close_ShopHero();

@@ -8,7 +8,6 @@
 #include "frontend/drop_in.h"
 #include "modes/challenges/challenge_mode.h"
 #include "modes/endless/game_mode_infinity.h"
-#include "modes/raid/raid_mnger.h"
 #include "modes/weekly/weekly_boss.h"
 
 namespace {
@@ -18,13 +17,6 @@ ScrollView& listOf(const Object& page) { return page.child(ShopScreens::shopList
 void leaveWithEnergyShop(Object& screen) {
     screen.hide();
     GM->Close_EnergyShop();
-}
-
-/// The currency bar, which also leads to the shop, stays within reach above these.
-void closePopupsUnderCurrencyBar() {
-    GM->Close_Buff();
-    GM->get<RaidMnger>().Close_SelectMenu();
-    if (GM->OK_DailyRewardMenu) GM->Close_DailyReward();
 }
 
 /// A mode's screen also drops what its back button would, or that would still hold in the next run.
@@ -106,7 +98,9 @@ void ShopScreens::enterShopFrom(Object& popup) {
 }
 
 void ShopScreens::Go_ShopFromPopup() {
-    closePopupsUnderCurrencyBar();
+    // The currency bar leads here too, and it stays in reach above some pop-ups.
+    GM->OK_shopPopup = false;
+    GM->closePopups();
     closeScreenUnderPopup();
     enterShopFrom(*GM->OBJ_ShopMenuPopup);
     Go_ShopGem();

@@ -7,6 +7,7 @@
 #include "economy/growth_pack.h"
 #include "hangar/player_drone_select.h"
 #include "hangar/player_select.h"
+#include "modes/chosen_mode.h"
 
 void TestFlight::GameStart_TestPlay() {
     if (GM->GS == GameState::Gameplay) return;
@@ -32,8 +33,7 @@ void TestFlight::GameStart_TestPlayPack(int PackNum) {
 
 void TestFlight::lendCraft(int plane, int drone) {
     GM->OK_testPlay = true;
-    GM->OK_weeklyBoss = false;  // the hangar also opens from the weekly boss's card
-    GM->NUM_gameMode = 0;
+    forgetChosenMode();
     GM->NUM_currentLevel = 1;
     GM->NUM_currentDifficulty = Easy;
     GM->NUM_testPlayer = std::exchange(GM->NUM_currentPlayer, plane);

@@ -9,6 +9,7 @@
 #include "economy/random_box.h"
 #include "hangar/ability_manager.h"
 #include "hangar/player_select.h"
+#include "modes/chosen_mode.h"
 #include "services/admob_ad_manager.h"
 
 void LobbyNavigation::Go_Lobby2() {
@@ -39,6 +40,7 @@ void LobbyNavigation::switchTab() {
 void LobbyNavigation::Go_Lobby() {
     if (GM->GS == GameState::Lobby) return;
     switchTab();
+    forgetChosenMode();
     GM->GS = GameState::Lobby;
     showLobby(true);
     GM->OBJ_IconBarMenu->show();

@@ -8,6 +8,7 @@
 #include "daily/star_reward.h"
 #include "hangar/player_select.h"
 #include "modes/challenges/challenge_mode.h"
+#include "modes/chosen_mode.h"
 #include "modes/missions/game_mode.h"
 #include "modes/raid/raid_mnger.h"
 #include "modes/weekly/weekly_boss.h"
@@ -33,9 +34,7 @@ void ModeHub::Go_Map() {
     } else if (from == GameState::DailyMissionMenu) {
         GM->OK_fromMission = true;
     }
-    // The evolve screens lead out of a mode or a card without closing it.
-    GM->OK_weeklyBoss = false;
-    GM->NUM_gameMode = 0;
+    forgetChosenMode();
     GM->OK_fromMapSelect = false;
 
     GM->showLobby(false);
@@ -67,7 +66,9 @@ void ModeHub::askForRating() {
     if (asked < 0 || asked >= std::ssize(dueAt) || GM->NUM_lastClearLevel < dueAt[asked]) return;
     Prefs::SetInt("review", asked == 0 && indonesian ? 2 : asked + 1);
     GM->AS_cancel->play();
-    callAfter<&GameMnger::Go_Review>(0.5F);
+    callAfter(0.5F, [] {
+        if (!GM->playing()) GM->Go_Review();
+    });
 }
 
 void ModeHub::offerFreePlane() {

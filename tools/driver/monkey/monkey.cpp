@@ -64,7 +64,7 @@ void Monkey::goHome() {
         } else {
             tapBlindly();
         }
-        game_.wait(0.3F);
+        game_.wait(dice_.uniform(0.1F, 0.8F));
         if (app().quitRequested()) return;
         checkInvariants();
     }
