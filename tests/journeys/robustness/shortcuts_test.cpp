@@ -5,7 +5,7 @@ namespace {
 /// Ways out of a screen that pass by its own closing, and haste in the moment before a pop-up comes.
 class ShortcutJourney : public Journey {
 protected:
-    ShortcutJourney() { game.load(Save::Middle); }
+    ShortcutJourney() { game.load(Save::Middle).set("Timedeal", 2).set("Select_Flag", 2); }
 };
 
 TEST_F(ShortcutJourney, TheShopButtonClosesThePopupUnderIt) {
@@ -17,8 +17,7 @@ TEST_F(ShortcutJourney, TheShopButtonClosesThePopupUnderIt) {
 }
 
 TEST_F(ShortcutJourney, AModeLeftThroughTheShopDoesNotColourATestFlight) {
-    game.boot().tap("LobbyMenu/Start").tap("EndlessIcon/Button");
-    if (game.shown("FlagMenu")) game.tap("FlagMenu/Confirm");
+    game.boot().tap("LobbyMenu/Start").tap("EndlessIcon/Button").tap("Go");
     ASSERT_NE(gm().NUM_infinityMode, 0);
     game.tap("Coins/Buy").tap("HangarTab").tap("Craft5").tap("TestFlight").wait(3);
     EXPECT_TRUE(gm().OK_testPlay);
