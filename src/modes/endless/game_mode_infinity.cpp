@@ -95,6 +95,8 @@ Routine GameMode_Infinity::InfinityRoket_Timer() {
 void GameMode_Infinity::Result_Infinity() {
     GM->GS = GameState::InfinityResult;
     GM->OK_backLock = true;
+    GM->showBuyButtons(false);
+    scoreCountCover->show();
     Stop_InfinityRoketTimer();
     if (GM->NUM_earnedCoins > 0) GM->CoinEarnedCounting(GM->NUM_earnedCoins);
     start<&GameMode_Infinity::Infinity_ScoreCount>();
@@ -128,6 +130,8 @@ Routine GameMode_Infinity::Infinity_ScoreCount() {
     TXT_InfinityScore->setText(mode.scoreText(score));
     showTotal(temp_TotalScore = total);
 
+    scoreCountCover->hide();
+    GM->showBuyButtons(true);
     Get_RewardInfinity();
     GM->OK_backLock = false;
     GM->OBJ_IconBtn[IconBtn::Back]->show();

@@ -38,6 +38,8 @@ public:
 
     /// The screen of one mode. Child 0 is its title.
     Ref<Object> OBJ_InfinityResultMenu;
+    /// Takes the screen's presses while a score is counted: the count must end, and pay, on the mode it began with.
+    Ref<Object> scoreCountCover;
     /// Child 0 is its count of plays.
     Ref<Button> Btn_InfinityGamePlay;
     /// Child 0 is its price, child 1 its count of plays.

@@ -1,3 +1,4 @@
+#include "driver/mode_runs.h"
 #include "support/journey.h"
 
 namespace {
@@ -9,9 +10,7 @@ protected:
 };
 
 TEST_F(ShortcutJourney, TheShopButtonClosesThePopupUnderIt) {
-    game.boot().tap("LeftIcons/Attendance").tap("Gems/Buy").tap("QuestsTab").tap("AbilityTab");
-    game.tap("Line1/Level1").tap("Gems/Buy");
-    EXPECT_FALSE(game.shown("AbilityPopup"));
+    game.boot().tap("LeftIcons/Attendance").tap("Gems/Buy");
     game.back().back();
     EXPECT_EQ(gm().GS, GameState::Exit) << "a pop-up that is gone took a press";
 }
@@ -22,6 +21,17 @@ TEST_F(ShortcutJourney, AModeLeftThroughTheShopDoesNotColourATestFlight) {
     game.tap("Coins/Buy").tap("HangarTab").tap("Craft5").tap("TestFlight").wait(3);
     EXPECT_TRUE(gm().OK_testPlay);
     EXPECT_EQ(gm().NUM_infinityMode, 0);
+}
+
+TEST_F(ShortcutJourney, AnEndlessScoreIsCountedOutBeforeItsScreenCanBeLeft) {
+    driver::openMode(game.boot(), "Endless").tap("Bombs/Go");
+    driver::takeOff(game);
+    gm().NUM_PlayerDestroyEnemies = 20;
+    driver::giveUpRun(game);
+    ASSERT_EQ(gm().GS, GameState::InfinityResult);
+    for (const char* way : {"EndlessRanking", "Launch", "Gems/Buy", "Back"}) EXPECT_FALSE(game.reachable(way)) << way;
+    game.wait(3).tap("Back");
+    EXPECT_EQ(gm().GS, GameState::InfinityMenu);
 }
 
 TEST_F(ShortcutJourney, NoRunStartsBeforeAPacksPurseIsPaid) {

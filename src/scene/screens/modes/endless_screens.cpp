@@ -220,6 +220,8 @@ void buildEndless(const Layers& layers, GameMnger& gm) {
     mode::says(mode::footnote(screen).at({0, -1195}), gm.LocalMng->TXT_infinity[EndlessText::WeeklyReset]);
     const auto ranking = kit::menuButton(screen, "EndlessRanking", "icons/ranking", {590, -1120}, 176);
     mode::says(ranking.onClick([&gm] { gm.Go_RankingMenu(RankingKind::EndlessBomb); }), gm.LocalMng->TXT_Ranking[0]);
+    endless.scoreCountCover = screen->add("ScoreCountCover", Vec2{0, 0}, kit::screenSize).hide();
+    endless.scoreCountCover->add<Blocker>();
 }
 
 }  // namespace scene
