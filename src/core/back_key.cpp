@@ -143,4 +143,5 @@ Routine BackKey::BackKey_Lock2() {
         GM->OK_backLock = true;
         co_await nextFrame();
     }
+    GM->OK_backLock = false;
 }

@@ -118,7 +118,7 @@ void PackOffers::Buy_HeroPackSDelay() {
 void PackOffers::buyCraft(CraftKind kind, int craft) {
     if (!firstStageCleared()) return unlockQuietly(kind, craft);
     if (craftEntry(kind, craft).owned()) return;
-    callAfter(0.1F, [] { GM->OBJ_LoadingMenu->show(); });
+    GM->OBJ_LoadingMenu->show();  // at once: the craft must not be equipped in the middle of a test flight
     GM->creditAfter(1.1F, [this, kind, craft] { unveilCraft(kind, craft); });
 }
 

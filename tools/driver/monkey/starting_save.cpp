@@ -21,6 +21,7 @@ void fillPockets(Game& game, Dice& dice) {
             game.set(fmt::format("{}Piece{}", kind, craft), dice.between(0, dice.oneOf({10, 100, 2000})));
         }
     }
+    game.set("AdCoinCount", dice.between(0, 3));
     for (const char* hint : {"Tutorial", "Tuto_AdCoin", "Tuto_Supply", "review"}) {
         if (dice.oneIn(3)) game.set(hint, 0);
     }
@@ -54,8 +55,11 @@ void writeUnchecked(platform::Preferences& save, const std::string& key, Dice& d
 }  // namespace
 
 void prepareLife(Game& game, Dice& dice) {
-    const Save save = dice.oneOf({Save::Fresh, Save::Early, Save::Middle, Save::Middle, Save::Late, Save::Late});
+    const Save save = dice.oneOf({Save::Fresh, Save::Early, Save::Early, Save::Middle, Save::Middle, Save::Late, Save::Late});
     game.load(save);
+    // One star on each further stage: the player meets the star gates, and has planes still to be offered.
+    const int lastStage = save == Save::Early && dice.oneIn(2) ? dice.between(12, 100) : 0;
+    for (int stage = 12; stage <= lastStage; ++stage) game.set(std::to_string(stage), 1);
     if (save != Save::Fresh && !dice.oneIn(4)) fillPockets(game, dice);
     if (dice.oneIn(8)) game.phone.device.appId = platform::settings::vipAppId;
     if (dice.oneIn(4)) game.phone.device.language = static_cast<platform::SystemLanguage>(dice.between(0, 10));
