@@ -4,6 +4,7 @@
 #include "core/save_limits.h"
 #include "driver/monkey/coverage.h"
 #include "driver/screen.h"
+#include "frontend/tutorial.h"
 
 namespace driver {
 namespace {
@@ -72,7 +73,7 @@ void checkSkyIsClear() {
 }
 
 void checkBackKeyInLobby(Game& game) {
-    const bool tutorialMayLockIt = game.savedInt("11") == 0;
+    const bool tutorialMayLockIt = GM->OBJ_MainCanvas->get<Tutorial>().enabled();
     if (tutorialMayLockIt) return;
     for (int steps = 0; GM && GM->OK_backLock && steps < 5 * engine::Clock::stepsPerSecond; ++steps) game.step();
     if (!atLobby(game)) return;

@@ -55,7 +55,8 @@ void writeUnchecked(platform::Preferences& save, const std::string& key, Dice& d
 }  // namespace
 
 void prepareLife(Game& game, Dice& dice) {
-    const Save save = dice.oneOf({Save::Fresh, Save::Early, Save::Early, Save::Middle, Save::Middle, Save::Late, Save::Late});
+    const Save save =
+        dice.oneOf({Save::Fresh, Save::Early, Save::Early, Save::Middle, Save::Middle, Save::Late, Save::Late});
     game.load(save);
     // One star on each further stage: the player meets the star gates, and has planes still to be offered.
     const int lastStage = save == Save::Early && dice.oneIn(2) ? dice.between(12, 100) : 0;
