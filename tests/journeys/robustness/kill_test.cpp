@@ -33,7 +33,15 @@ struct Progress {
 [[noreturn]] void playAtRandom(driver::Game& game, int seed, Progress& progress) {
     driver::Coverage coverage;
     driver::Monkey monkey(game, seed, coverage);
-    for (progress.playing = true;;) monkey.act();
+    for (progress.playing = true;;) {
+        // The save that it plays on depends on timing, so a finding here could not be repeated. Those are for the
+        // seeded monkeys to make.
+        try {
+            monkey.act();
+        } catch (const driver::Failure&) {
+            game.quit();
+        }
+    }
 }
 
 /// Four of these make two hundred kills.
