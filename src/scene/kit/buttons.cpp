@@ -21,15 +21,11 @@ Widget buttonCaption(Object& button, Vec2 at, Vec2 size, float fontSize, const B
     return self;
 }
 
-/// The rules darken a price that cannot be paid. Its plate then turns pale, so that it still reads.
 void addPrice(Object& button, Picture currency, Vec2 at, Vec2 size, const ButtonStyle& style) {
     const Widget self = panel(button, "Price", {at.x + size.y * 0.2F, at.y}, size, Plate);
     auto& price = self->add<Label>("", std::max(size.y * 0.76F, 36.F));
     price.wrap = false;
-    self->add<Redraw>(Redraw::EveryStep, [&price, &plate = self.part<Image>(), deep = style.textOutline] {
-        const bool darkened = std::max({price.color.r, price.color.g, price.color.b}) < 0.5F;
-        plate.color = darkened ? Color::hex(0xD4D2DC) : deep.withAlpha(0.8F);
-    });
+    backPrice(self, price, style);
     icon(self, currency, {-size.x / 2 - size.y * 0.1F, 0}, size.y * 1.12F);
 }
 
@@ -67,6 +63,12 @@ Widget priceButton(Object& parent, std::string name, Vec2 at, Vec2 size, ButtonS
     }
 
     return self;
+}
+
+void backPrice(Object& plate, const Label& price, const ButtonStyle& style) {
+    plate.add<Redraw>(Redraw::EveryStep, [&price, &image = plate.get<Image>(), deep = style.textOutline] {
+        image.color = price.color == Color::white ? deep.withAlpha(0.8F) : Color::hex(0xD4D2DC);
+    });
 }
 
 Widget iconButton(Object& parent, std::string name, Picture picture, Vec2 at, Vec2 size, ButtonStyle style) {

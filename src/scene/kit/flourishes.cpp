@@ -85,7 +85,7 @@ Widget burst(Object& parent, std::string name, Vec2 at, float radius, Color colo
                                   .growth = 1.6F,
                                   .to = faded,
                                   .unscaled = true});
-    self->add<Particles>(Emission{.picture = "ui/ring",
+    self->add<Particles>(Emission{.picture = "effects/shock",
                                   .count = 1,
                                   .life = 0.4F,
                                   .speed = 0,

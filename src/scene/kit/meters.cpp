@@ -16,8 +16,8 @@ Widget gauge(Object& parent, std::string name, Vec2 at, Vec2 size, Skin fill) {
     return self;
 }
 
-Widget backFigures(Object& gauge) {
-    const Vec2 size{std::min(gauge.size.x - 56, 250.F), gauge.size.y - 2 * gaugeRim - 8};
+Widget backFigures(Object& gauge, float width) {
+    const Vec2 size{std::min(gauge.size.x - 56, width), gauge.size.y - 2 * gaugeRim - 8};
     panel(gauge.child(0), "Backing", {0, 0}, size, Plate).tint(colors::night.withAlpha(0.72F));
     return gauge;
 }

@@ -9,7 +9,7 @@ Widget gauge(Object& parent, std::string name, Vec2 at, Vec2 size, Skin fill = G
 /// The same with a Label across it, which is child 1.
 Widget labelledGauge(Object& parent, std::string name, Vec2 at, Vec2 size, Skin fill = GreenFill);
 /// Darkens the middle of a gauge's fill, for white figures that stand on it.
-Widget backFigures(Object& gauge);
+Widget backFigures(Object& gauge, float width = 250);
 /// A Slider that the player drags. Child 0 is the track, child 1 the knob.
 Widget slider(Object& parent, std::string name, Vec2 at, float width);
 

@@ -32,9 +32,9 @@ Widget heading(Object& parent, std::string name, Vec2 at, float width) {
     return self;
 }
 
-Widget ribbon(Object& parent, std::string name, Vec2 at, float width, Skin skin) {
-    const Widget self = panel(parent, std::move(name), at, {width, 210}, skin);
-    label(self, "Caption", {0, 22}, {width - 190, 126}, {92});
+Widget ribbon(Object& parent, std::string name, Vec2 at, float width, Skin skin, float height) {
+    const Widget self = panel(parent, std::move(name), at, {width, height}, skin);
+    label(self, "Caption", {0, height * 0.085F}, {width - 190, height * 0.58F}, {height * 0.43F});
     return self;
 }
 

@@ -23,9 +23,10 @@ kit::Widget productCard(Object& parent, std::string name, Vec2 at, Stall stall, 
     kit::glow(face, {0, 60}, 380, Color::white.withAlpha(0.3F));
     kit::icon(face, picture, {0, 62}, 230);
     kit::label(face, "Amount", {60, -34}, {260, 76}, {62}).right().text(formatText("X{}", amount));
-    kit::panel(face, "Plate", {0, -134}, {390, 110}, stall.plate.skin);
-    dimmable(
-        kit::amount(card, "Price", currency, {price < 1000 ? 20 : 0, -127}, {250, 72}).text(std::to_string(price)));
+    const auto plate = kit::panel(face, "Plate", {0, -134}, {390, 110}, stall.plate.skin);
+    const auto cost = kit::amount(card, "Price", currency, {price < 1000 ? 20 : 0, -127}, {250, 72});
+    dimmable(cost.text(std::to_string(price)));
+    kit::backPrice(kit::panel(plate, "Backing", {0, 6}, {340, 72}, kit::Plate), cost.part<Label>(), stall.plate);
 
     const auto soldOut =
         kit::panel(card, "SoldOut", {0, 0}, productSize, kit::Plate).tint(kit::colors::night.withAlpha(0.72F)).hide();

@@ -75,7 +75,7 @@ void buildFirstPurchase(Object& popups, GameMnger& gm) {
         ++place;
     }
 
-    const auto icon = offerIcon(LobbySide::Right, "FirstPurchaseIcon", "icons/gift", "economy.gift")
+    const auto icon = offerIcon(LobbySide::Right, "FirstPurchaseIcon", "icons/chest_gold", "economy.gift")
                           .onClick(shop, &Shop::Go_FirstBuyReward);
     const auto badge = icon.child(2);
     kit::rays(icon, {0, 6}, 280).hide()->setSiblingIndex(static_cast<int>(FirstBuyIconPart::Glow));

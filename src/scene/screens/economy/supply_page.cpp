@@ -20,7 +20,7 @@ public:
           section(shelf(page, std::string(nameOf(kind)) + "Supply", 1160)) {
         gm.OBJ_SupplyMenu[SupplyMenuPart::PlaneSection + twin] = section;
         kit::panel(section, "Face", {0, -20}, section->size - Vec2{0, 40}, planes ? GreenCard : BlueCard);
-        bindText(kit::ribbon(section, "Title", {0, 505}, 1040, planes ? kit::GoldRibbon : kit::RedRibbon)
+        bindText(kit::ribbon(section, "Title", {0, 505}, 1040, planes ? kit::GoldRibbon : kit::BlueRibbon, 160)
                      .fontSize(64)
                      .part<Label>(),
                  texts.TXT_shop[4 + twin]);

@@ -171,9 +171,10 @@ private:
         card.finalGradeMarker = finalGrade;
     }
 
-    static kit::Widget addNotice(Object& parent) {
+    /// It keeps clear of the craft that is on offer.
+    kit::Widget addNotice(Object& parent) const {
         const kit::Widget stripe =
-            kit::stripe(parent, "Notice", {0, 670}, {1700, 130}, kit::colors::night.withAlpha(0.85F));
+            kit::stripe(parent, "Notice", {0, drones ? 670 : 50}, {1700, 130}, kit::colors::night.withAlpha(0.85F));
         kit::icon(stripe, "icons/lock", {-590, 0}, 104);
         return kit::label(stripe, "Message", {50, 0}, {1130, 126}, kit::Body);
     }

@@ -32,7 +32,7 @@ const std::array<EndlessArt, 2> endlessArt{{
      {{"enemies/seeker", {150, 210}, 120},
       {"enemies/bomb", {540, 130}, 150, 20},
       {"enemies/seeker", {600, -30}, 110},
-      {"effects/fire", {170, 30}, 230},
+      {"effects/fireball", {170, 30}, 230},
       {"enemies/bomb", {350, 110}, 230},
       {"weapons/main1", {130, -70}, 100, -20},
       {"planes/plane5", {85, -175}, 200, -20}}},
@@ -57,9 +57,9 @@ mode::Poster addEndlessPoster(Object& parent, const EndlessArt& art, Vec2 at, fl
 /// A pane with a bar in five parts, at the end of each of which a step is to stand.
 kit::Widget addTrack(Object& pane, Picture emblem, Ref<Slider>& value, Ref<Label>& words) {
     const auto bar = kit::gauge(pane, "Bar", trackBarAt, trackBarSize, kit::BlueFill);
-    mode::notch(bar);
+    mode::notch(kit::backFigures(bar, 340));
     value = bar;
-    words = kit::label(bar, "Progress", {0, 0}, {1000, 70}, {48});
+    words = kit::label(bar, "Progress", {0, 0}, {320, 60}, {42});
     kit::icon(pane, emblem, {-575, trackBarAt.y}, 130);
     return kit::group(pane, "Steps", {trackBarAt.x, 45});
 }

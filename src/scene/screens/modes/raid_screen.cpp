@@ -25,7 +25,7 @@ void addRaidDamage(Object& screen, RaidMnger& raid) {
     const auto reached = kit::gauge(pane, "Reached", barAt, barSize, kit::OrangeFill);
     const auto counted = kit::gauge(pane, "Counted", barAt, barSize, kit::RedFill);
     counted.part<Image>().setEnabled(false);
-    mode::notch(counted);
+    mode::notch(kit::backFigures(counted, 460));
     kit::icon(pane, "icons/raid", {-575, barAt.y}, 130);
     raid.bossHpSliderDamage = reached;
     raid.bossHpSlider = counted;
@@ -36,7 +36,7 @@ void addRaidDamage(Object& screen, RaidMnger& raid) {
         raid.BTN_reward[step] = mode::rewardStep(kit::group(pane, "Holder", {x, 115}), formatText("Step{0}", step + 1),
                                                  RaidMnger::rewards[step], {0, 0});
     }
-    raid.TXT_bossHp = kit::label(pane, "Dealt", barAt, {1000, 70}, {48});
+    raid.TXT_bossHp = kit::label(pane, "Dealt", barAt, {440, 60}, {42});
     raid.TXT_raidScore = kit::label(pane, "Score", {-260, -170}, {500, 90}, {62}).left();
     raid.TXT_raidBestScore = kit::label(pane, "Best", {320, -170}, {600, 90}, kit::Value).right();
     kit::image(pane, "ScoreInfo", "icons/info", {-575, -170}, {96, 96}).onClick(*GM, &RankingScreens::Go_ScoreInfo);

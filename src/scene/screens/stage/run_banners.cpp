@@ -32,13 +32,13 @@ void addRunTitle(Object& canvas, GameMnger& gm) {
 }
 
 void addKillBanner(Object& hud, GameMnger& gm) {
+    gm.Eff_DestroyTitle = kit::burst(hud, "KillBurst", {0, 380}, 330);
+    soundWhenShown(*gm.Eff_DestroyTitle, "whoosh");
     const auto banner = kit::label(hud, "KillBanner", {-2000, 380}, {1200, 150}, {112, kit::colors::gold});
     kit::stripe(banner, "Backing", {0, -110}, {1300, 84}, kit::colors::night.withAlpha(0.8F));
     gm.TXT_DestroyTitle = banner;
     gm.TXT_DestroyTitleInfo = kit::label(banner, "Info", {0, -108}, {1200, 70}, {50});
     kit::stripe(banner, "Rule", {0, -66}, {900, 6}, kit::colors::gold);
-    gm.Eff_DestroyTitle = kit::burst(hud, "KillBurst", {0, 380}, 330);
-    soundWhenShown(*gm.Eff_DestroyTitle, "whoosh");
 }
 
 void addBossWarning(Object& hud, GameMnger& gm) {

@@ -127,6 +127,7 @@ void addResult(Object& card, GameMnger& gm) {
     gm.OBJ_ResultMenu = result;
 
     const auto victory = kit::group(result, "Victory");
+    kit::panel(victory, "Well", {0, 640}, {1210, 280}, kit::Well);
     kit::glow(victory, {0, cardHeadY}, 620, kit::colors::gold.withAlpha(0.35F));
     labels[GameMenuLabel::Victory] = kit::popIn(kit::ribbon(victory, "Ribbon", {0, 812}, 1060, kit::GoldRibbon));
     kit::twinkles(victory, {0, cardHeadY}, {580, 130}, 14);
@@ -138,17 +139,18 @@ void addResult(Object& card, GameMnger& gm) {
 
     const auto defeat = kit::group(result, "Defeat");
     labels[GameMenuLabel::Defeat] = kit::popIn(kit::ribbon(defeat, "Ribbon", {0, 812}, 1060));
-    kit::popIn(kit::icon(defeat, "icons/skull", {0, 648}, 170), 0.2F);
+    kit::popIn(kit::icon(defeat, "icons/skull", {0, 656}, 170), 0.2F);
+    worded(kit::heading(defeat, "Heading", {0, 520}, 1200), "stage.rewards");
 
-    for (const auto& outcome : {victory, defeat})
-        worded(kit::heading(outcome, "Heading", {0, 520}, 1200), "stage.rewards");
-
-    const auto stars = kit::group(result, "Stars", {0, 648});
+    const auto stars = kit::group(result, "Stars", {0, 656});
     for (int i = 0; i < 3; ++i) {
-        const Vec2 at{kit::spread(i, 3, 190), 0};
-        kit::icon(victory, "icons/star_empty", at + Vec2{0, 648}, 170);
+        const Vec2 at{kit::spread(i, 3, 330), 0};
+        kit::icon(victory, "icons/star_empty", at + Vec2{0, 656}, 154);
+        // A star stands for a difficulty, which a player would otherwise take for a mark of the run.
+        followText(kit::label(victory, "Difficulty", at + Vec2{0, 546}, {310, 60}, {44, kit::colors::sky}).part<Label>(),
+                   [&labels, i] { return labels[GameMenuLabel::FirstDifficulty + i]->text(); });
         const float delay = 0.25F + 0.2F * i;
-        soundWhenShown(kit::popIn(kit::icon(stars, "icons/star", at, 176), delay), "star", delay);
+        soundWhenShown(kit::popIn(kit::icon(stars, "icons/star", at, 160), delay), "star", delay);
     }
 
     const auto done = kit::button(result, "Done", cardActionAt, cardActionSize).onClick(gm, &GameMnger::Go_Map);

@@ -4,6 +4,14 @@
 #include "world/enemies/enemy.h"
 
 namespace bosses {
+namespace {
+
+void scorch(Object& object, float duration) {
+    if (auto* sprite = object.find<Sprite>()) tween::tint(*sprite, Color::hex(0x584848, sprite->color.a), duration);
+    for (const auto& child : object.children()) scorch(*child, duration);
+}
+
+}  // namespace
 
 void Deploy::onEnable() {
     Object& self = object();
@@ -33,6 +41,13 @@ void BreakAway::onLateUpdate() {
     wreck.destroy(fallTime);
 
     instantiate([](Object& self) { addFire(self, 0.55F); }, *boss_, from).destroy(4);
+}
+
+void BurnsOut::onLateUpdate() {
+    if (!get<Enemy>().Edestroyed) return;
+    setEnabled(false);
+    scorch(object(), 2);
+    for (const auto& seat : seats_) instantiate([](Object& self) { addFire(self, 1.2F); }, *seat, seat->position());
 }
 
 void OpensHatch::onEnable() {

@@ -22,6 +22,17 @@ private:
     Ref<Sprite> picture_;
 };
 
+/// When the boss dies, its paint chars and fires break out at the given places.
+class BurnsOut final : public Component {
+public:
+    explicit BurnsOut(Refs<Object> seats) : seats_(std::move(seats)) {}
+
+private:
+    void onLateUpdate() override;
+
+    Refs<Object> seats_;
+};
+
 /// Slides the two doors of a hatch apart when its own object, the core, is shown.
 class OpensHatch final : public Component {
 public:

@@ -45,6 +45,7 @@ Rig::Rig(Boss& boss, const Hull& hull) : body_(boss.object()), art_(hull.art) {
     const Vec2 reach = hull.reach;
     boss.DestroyEffPos = {node({-reach.x, 0}), node({reach.x, -reach.y / 2}), node({-reach.x / 3, -reach.y}),
                           node({reach.x / 3, reach.y})};
+    body_.add<BurnsOut>(Refs<Object>{boss.DestroyEffPos[0], boss.DestroyEffPos[1], boss.DestroyEffPos[3]});
 }
 
 Object& Rig::node(Vec2 at) const { return body_.add("Node", place(at)); }
