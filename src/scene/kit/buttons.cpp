@@ -65,6 +65,14 @@ Widget priceButton(Object& parent, std::string name, Vec2 at, Vec2 size, ButtonS
     return self;
 }
 
+Widget dimmable(Widget price) {
+    Label& label = price.part<Label>();
+    price->add<Redraw>(Redraw::EveryStep, [&label, outline = label.outline] {
+        label.outline = label.color == Color::white ? outline : 0;
+    });
+    return price;
+}
+
 void backPrice(Object& plate, const Label& price, const ButtonStyle& style) {
     plate.add<Redraw>(Redraw::EveryStep, [&price, &image = plate.get<Image>(), deep = style.textOutline] {
         image.color = price.color == Color::white ? deep.withAlpha(0.8F) : Color::hex(0xD4D2DC);

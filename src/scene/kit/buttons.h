@@ -13,6 +13,8 @@ Widget button(Object& parent, std::string name, Vec2 at, Vec2 size, ButtonStyle 
 /// Child 0 is the caption, child 1 the price Label (its child 0 the currency): under the caption, or beside it on a
 /// long button.
 Widget priceButton(Object& parent, std::string name, Vec2 at, Vec2 size, ButtonStyle style, Picture currency);
+/// A price that the rules dim loses its outline, in which it would drown.
+Widget dimmable(Widget price);
 /// Keeps a plate dark under a white price, and pale under one that the rules have darkened because it cannot be paid.
 void backPrice(Object& plate, const Label& price, const ButtonStyle& style);
 /// A button that shows only an icon, which is child 0.

@@ -16,8 +16,7 @@ Widget title(Object& parent, float y = 1010);
 /// A section's heading between two rules. The Label is on the object itself.
 Widget heading(Object& parent, std::string name, Vec2 at, float width);
 /// A banner with folded ends. Child 0 is its Label.
-Widget ribbon(Object& parent, std::string name, Vec2 at, float width, Skin skin = RedRibbon,
-              float height = 210);
+Widget ribbon(Object& parent, std::string name, Vec2 at, float width, Skin skin = RedRibbon, float height = 210);
 Widget divider(Object& parent, Vec2 at, float width);
 /// A stripe across the screen that fades out at both ends.
 Widget stripe(Object& parent, std::string name, Vec2 at, Vec2 size, Color color = colors::night.withAlpha(0.7F));

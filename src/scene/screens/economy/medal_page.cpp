@@ -25,7 +25,7 @@ kit::Widget productCard(Object& parent, std::string name, Vec2 at, Stall stall, 
     kit::label(face, "Amount", {60, -34}, {260, 76}, {62}).right().text(formatText("X{}", amount));
     const auto plate = kit::panel(face, "Plate", {0, -134}, {390, 110}, stall.plate.skin);
     const auto cost = kit::amount(card, "Price", currency, {price < 1000 ? 20 : 0, -127}, {250, 72});
-    dimmable(cost.text(std::to_string(price)));
+    kit::dimmable(cost.text(std::to_string(price)));
     kit::backPrice(kit::panel(plate, "Backing", {0, 6}, {340, 72}, kit::Plate), cost.part<Label>(), stall.plate);
 
     const auto soldOut =

@@ -89,7 +89,7 @@ private:
 
         const auto plate = kit::panel(row, "Plate", {80, 0}, {290, 110}, ownStyle().skin);
         kit::icon(plate, planes ? "icons/key_plane" : "icons/key_drone", {-110, 8}, 124);
-        const auto count = dimmable(kit::label(plate, "Count", {44, 7}, {190, 90}));
+        const auto count = kit::dimmable(kit::label(plate, "Count", {44, 7}, {190, 90}));
         kit::badge(count).at({96, 52});
         (planes ? gm.TXT_SpecialSupplyPlane : gm.TXT_SpecialSupplyDrone) = count;
 

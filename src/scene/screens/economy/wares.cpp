@@ -13,14 +13,6 @@ kit::Widget buyButton(Object& parent, Product product, Words title, Vec2 at, Vec
         .onClick([product, title = std::move(title)] { InApp_Store::purchase(product, title()); });
 }
 
-kit::Widget dimmable(kit::Widget price) {
-    Label& label = price.part<Label>();
-    price->add<kit::Redraw>(kit::Redraw::EveryStep, [&label, outline = label.outline] {
-        label.outline = label.color == Color::white ? outline : 0;
-    });
-    return price;
-}
-
 kit::Widget showcase(Object& parent, std::initializer_list<Picture> heap, Vec2 at, float side) {
     const auto self = kit::group(parent, "Showcase", at);
     kit::rays(self, {0, 0}, side * 1.55F, Color::white.withAlpha(0.55F));

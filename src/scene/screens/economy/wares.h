@@ -32,8 +32,6 @@ inline Words wordsOf(kit::Widget widget) {
 /// A button named "Buy" that shows the price and starts the purchase. The store's dialog calls the product `title`.
 kit::Widget buyButton(Object& parent, Product product, Words title, Vec2 at, Vec2 size = kit::buttonSize,
                       kit::ButtonStyle style = kit::Confirm);
-/// A price that the rules dim loses its outline, in which it would drown.
-kit::Widget dimmable(kit::Widget price);
 
 /// Goods in a pool of light. With `heap` pictures they are piled up, the first in front.
 kit::Widget showcase(Object& parent, std::initializer_list<Picture> heap, Vec2 at, float side);

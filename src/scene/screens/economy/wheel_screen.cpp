@@ -201,7 +201,8 @@ void buildWheelScreen(Object& screens, Object& popups, GameMnger& gm) {
     const auto screen = kit::screen(holder, "RandomBox");
     gm.OBJ_RamdomBox = screen;
     addWheel(screen, wheel);
-    bindText(kit::ribbon(screen, "Title", {0, 1030}, 1000, kit::RedRibbon, 170).part<Label>(), gm.LocalMng->TXT_randomBox[5]);
+    bindText(kit::ribbon(screen, "Title", {0, 1030}, 1000, kit::RedRibbon, 170).part<Label>(),
+             gm.LocalMng->TXT_randomBox[5]);
     bindText(kit::label(screen, "Hint", {0, 925}, {1360, 60}, {42, kit::colors::sky}).part<Label>(),
              gm.LocalMng->TXT_randomBox[1]);
     addSpinButtons(screen, box, manager);

@@ -245,7 +245,7 @@ void addSkillRow(Object& parent, GameMnger& gm) {
         tile.onClick([&gm, slot] { gm.Go_SkillInfo(slot); });
         gm.IMG_skillIcon[slot] = kit::icon(tile, {}, {0, 2}, 120);
         // A locked skill's icon is dark, so its cover is pale.
-        const kit::Widget cover = kit::lockedMark(tile).tint(kit::colors::sky.withAlpha(0.2F));
+        const kit::Widget cover = kit::lockedMark(tile).tint(kit::colors::sky.withAlpha(0.1F));
         cover.child(0).at({48, -46})->size = {60, 60};
         gm.OBJ_PlayerSkillUI[slot] = cover;
         kit::label(tile, "Grade", {-46, 62}, {90, 64}, {50, gm.Color_AirplaneGrade[slot]}).text(gradeLetters(slot));

@@ -2,6 +2,7 @@
 #include "core/stage/stage_texts.h"
 #include "frontend/texts/localizing_mnger.h"
 #include "scene/kit/kit.h"
+#include "scene/kit/redraw.h"
 #include "scene/screens/stage/stage_screens.h"
 #include "scene/sounds.h"
 #include "services/admob_ad_manager.h"
@@ -56,16 +57,19 @@ void buildContinueOffer(Object& canvas, GameMnger& gm) {
 
     const auto gems = kit::button(menu, "Gems", {0, -200}, buttonSize, kit::Primary);
     gems.onClick(gm, &ContinueOffer::Continue_Gem).child(0).at({255, 7})->size.x = 170;
+    kit::dimmable(gems.child(0));
     kit::icon(gems, "icons/gem", {125, 7}, 112);
     worded(kit::label(gems, "Action", {-145, 7}, {380, 150}, {78}), "stage.revive");
 
     const auto advert = kit::button(menu, "Advert", {0, -460}, buttonSize, kit::Confirm, "icons/advert");
-    worded(advert.onClick([&gm] { gm.get<AdmobAdManager>().ShowRewardedAd(AdKind::Continue); }), "stage.free");
+    worded(advert.onClick([&gm] { gm.get<AdmobAdManager>().ShowRewardedAd(AdKind::Continue); }), "stage.revive");
 
     gm.TXT_countNember = addCountDial(menu, {0, 280}, kit::colors::orange).child(0);
 
-    const auto hint = kit::group(menu, "Hint", {0, 950});
-    kit::label(kit::panel(hint, "Plate", {0, 0}, {1240, 190}), "Text", {0, 0}, {1160, 160}, {50, kit::colors::gold});
+    // A beginner is told that the advert costs nothing, as long as it is on offer.
+    const auto hint = kit::group(menu, "Hint", {385, -440});
+    const auto sticker = kit::pulse(kit::sticker(hint, "Sticker", {0, 0}, 230));
+    hint->add<kit::Redraw>(kit::Redraw::EveryStep, [sticker, advert] { sticker->setActive(advert->active()); });
 
     gm.OBJ_homeBtn = kit::iconButton(menu, "Home", "icons/home", {0, -800}, {260, 180}, kit::Quiet)
                          .onClick(gm, &ContinueOffer::Go_GameoverHome);

@@ -147,8 +147,9 @@ void addResult(Object& card, GameMnger& gm) {
         const Vec2 at{kit::spread(i, 3, 330), 0};
         kit::icon(victory, "icons/star_empty", at + Vec2{0, 656}, 154);
         // A star stands for a difficulty, which a player would otherwise take for a mark of the run.
-        followText(kit::label(victory, "Difficulty", at + Vec2{0, 546}, {310, 60}, {44, kit::colors::sky}).part<Label>(),
-                   [&labels, i] { return labels[GameMenuLabel::FirstDifficulty + i]->text(); });
+        followText(
+            kit::label(victory, "Difficulty", at + Vec2{0, 546}, {310, 60}, {44, kit::colors::sky}).part<Label>(),
+            [&labels, i] { return labels[GameMenuLabel::FirstDifficulty + i]->text(); });
         const float delay = 0.25F + 0.2F * i;
         soundWhenShown(kit::popIn(kit::icon(stars, "icons/star", at, 160), delay), "star", delay);
     }

@@ -47,8 +47,8 @@ Emission fireballs(int number, float size, Vec2 area, float duration, float dela
             .size = {size * 0.35F, size * 0.6F},
             .growth = 2.2F,
             .spin = {-90, 90},
-            .from = lastingWhite,
-            .to = Color::hex(0x902818, 0),
+            .from = Color::hex(0xFFFFB8, lastingWhite.a),
+            .to = Color::hex(0xC84800, 0),
             .blend = Blend::Normal};
 }
 

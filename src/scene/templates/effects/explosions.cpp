@@ -56,8 +56,8 @@ void addExplosion(Object& self, float radius) {
           .size = {0.8F * r, 1.15F * r},
           .growth = 0.2F,
           .spin = {-160, 160},
-          .from = lastingWhite,
-          .to = Color::hex(0xd85008, 0),
+          .from = Color::hex(0xffffb8, lastingWhite.a),
+          .to = Color::hex(0xd85000, 0),
           .blend = Blend::Normal});
     emit({.picture = "effects/fireball",
           .count = 1,
@@ -67,7 +67,7 @@ void addExplosion(Object& self, float radius) {
           .growth = 2,
           .spin = {-60, 60},
           .from = lastingWhite,
-          .to = Color::hex(0xf8a020, 0),
+          .to = Color::hex(0xf8b000, 0),
           .blend = Blend::Normal});
     emit({.picture = "effects/spark",
           .count = many(8),
