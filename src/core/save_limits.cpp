@@ -12,6 +12,9 @@ namespace {
 /// No saved number is negative, and this leaves room to add to any of them.
 constexpr int largestSavedNumber = 999'999'999;
 
+/// For the counts from which goals and prices are multiplied out.
+constexpr int largestFactor = 9999;
+
 struct SaveLimit {
     /// A key without its trailing number.
     std::string_view family;
@@ -33,6 +36,9 @@ const std::vector<SaveLimit>& saveLimits() {
         {"playerLevel", planeGradeStep(finalGrade, true)->maxLevel},
         {"droneLevel", droneGradeStep(finalGrade).maxLevel},
         {"AbilityRank", abilityLevels},
+        {"quest_Level", largestFactor},
+        {"InfinityBomb_Play", largestFactor},
+        {"InfinityRoket_Play", largestFactor},
     };
     return limits;
 }

@@ -16,6 +16,16 @@ constexpr int firstStageWithNote = 5;
 
 std::string inLime(const std::string& text) { return formatText("<color=lime>{0}</color>", text); }
 
+/// The note floats over every screen, also over a paused run, but only these can be closed on the way to the missions.
+bool noteLeadsAwayFrom(GameState state) {
+    using enum GameState;
+    constexpr std::array states{Lobby,           UpgradeMenu,        ShopMenu,       DailyMissionMenu,     QuestMenu,
+                                AbilityMenu,     RandomBoxMenu,      MapMenu,        MapSelectMenu,        RaidMenu,
+                                ChallengeMenu,   ChallengeMapselect, SpecialMission, SpecialMissionSelect, WeeklyBoss,
+                                WeeklyBossSelect};
+    return std::ranges::count(states, state) > 0;
+}
+
 }  // namespace
 
 void AdvertBox::countAdvert() {
@@ -103,10 +113,12 @@ void AdvertBox::hideNote() const {
 }
 
 void AdvertBox::Go_AdRewardMenu() {
-    if (GM->playing()) return;
+    if (!GM->OK_supplyResult && !noteLeadsAwayFrom(GM->GS)) return;
+    if (GM->OK_RankingMenu || GM->OK_RankingFlagMenu) return;
     stop<&AdvertBox::Go_AdRewardPopup>();
     hideNote();
     closeScreensOverLobby();
+    if (GM->OK_DailyRewardMenu) GM->Close_DailyReward();
     GM->Go_DailyMission();
 }
 

@@ -1,3 +1,4 @@
+#include "daily/daily_mission.h"
 #include "driver/mode_runs.h"
 #include "support/journey.h"
 
@@ -32,6 +33,13 @@ TEST_F(ShortcutJourney, AnEndlessScoreIsCountedOutBeforeItsScreenCanBeLeft) {
     for (const char* way : {"EndlessRanking", "Launch", "Gems/Buy", "Back"}) EXPECT_FALSE(game.reachable(way)) << way;
     game.wait(3).tap("Back");
     EXPECT_EQ(gm().GS, GameState::InfinityMenu);
+}
+
+TEST_F(ShortcutJourney, TheAdvertNoteDoesNotLeadOutOfAScreenThatItCannotClose) {
+    game.boot().tap("Options").tap("Videos");
+    gm().DM->start<&AdvertBox::Go_AdRewardPopup>();
+    game.tap("AdvertNote/Note");
+    EXPECT_EQ(gm().GS, GameState::YoutubeMenu);
 }
 
 TEST_F(ShortcutJourney, NoRunStartsBeforeAPacksPurseIsPaid) {

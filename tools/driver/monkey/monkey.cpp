@@ -53,8 +53,12 @@ void Monkey::goHome() {
     // A phone need not have a back key, so the buttons alone must do as well.
     const bool withBackKey = dice_.oneIn(2);
     note(withBackKey ? "go home" : "go home without the back key");
+    const auto wayIn = journal_;
     for (int tries = 0; !atLobby(game_); ++tries) {
-        if (tries == triesToGetHome) throw Failure("the lobby cannot be reached");
+        if (tries == triesToGetHome) {
+            journal_ = wayIn;  // it tells more than the struggle to get out
+            throw Failure("the lobby cannot be reached");
+        }
         if (withBackKey && dice_.oneIn(GM && GM->GS == GameState::Pause ? 8 : 2)) {  // in a pause it only resumes
             back();
         } else if (const auto target = hand_.choose(Hand::Aim::Leave)) {
