@@ -6,6 +6,7 @@
 #include "modes/attempt.h"
 #include "modes/buff.h"
 #include "modes/challenges/challenge_mode.h"
+#include "modes/endless/game_mode_infinity.h"
 #include "modes/raid/raid_mnger.h"
 #include "player/run_figures.h"
 
@@ -30,6 +31,9 @@ void BuffOffer::Go_Buff() {
 
 void BuffOffer::GameStart_Buff() {
     GM->Close_Buff();
+    // The currency bar stays within reach of the pop-up, so the gems may have gone on energy meanwhile.
+    if (GM->GS == GameState::InfinityResult && !GameMode_Infinity::canPayForPlay())
+        return GM->reportShortage(Shortage::Gems);
     if (!GM->canPayForRun()) return GM->Go_EnergyShop();
     if (!GM->OK_PremiumMember) GM->addEnergy(-GM->NUM_needEnergy);
 

@@ -77,8 +77,10 @@ void GameMode_Infinity::showPlayButtons(int plays) const {
     paid.child(1).get<Label>().format("{0}/{1}", plays, allPlays);
 }
 
+bool GameMode_Infinity::canPayForPlay() { return GM->NUM_gem >= endlessGemCost(Prefs::GetInt(kind().key("Play"))); }
+
 void GameMode_Infinity::GameStart_infinityGem() {
-    if (GM->NUM_gem < endlessGemCost(Prefs::GetInt(kind().key("Play")))) return GM->reportShortage(Shortage::Gems);
+    if (!canPayForPlay()) return GM->reportShortage(Shortage::Gems);
     GM->Go_Buff();
 }
 

@@ -59,6 +59,7 @@ public:
     void Close_InfinityMenu() const;
     void Go_InfinityResult(int infinity);
     void Close_InfinityResult() const;
+    static bool canPayForPlay();
     static void GameStart_infinityGem();
     /// A timer that runs already goes on: only the first life starts it.
     void Start_InfinityRoketTimer();

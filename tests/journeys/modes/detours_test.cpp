@@ -21,6 +21,14 @@ TEST_F(ModeDetourJourney, TheEndlessModeDoesNotFollowThePlayerIntoAnother) {
     EXPECT_EQ(game.savedInt("InfinityBomb_Play"), 0);
 }
 
+TEST_F(ModeDetourJourney, AnEndlessPlayIsRefusedOnceItsGemsHaveGoneOnEnergy) {
+    openMode(game.set("gem", 60).set("InfinityBomb_Play", 2).boot(), "Endless").tap("Bombs/Go").tap("LaunchForGems");
+    game.tap("Energy/Buy").tap("EnergyShop/ForGems").wait(2).tap("Collect").tap("BuffOffer/Start");
+    EXPECT_EQ(settled("gem"), 10);
+    EXPECT_EQ(gm().GS, GameState::InfinityResult);
+    EXPECT_EQ(gm().NUM_energy, 200);
+}
+
 TEST_F(ModeDetourJourney, TheWeeklyBossForgetsThePickedPlane) {
     openMode(game.boot(), "WeeklyBoss").tap("Boss3/Go");
     pickCraft(game, 1, 0);

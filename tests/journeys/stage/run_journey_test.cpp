@@ -48,6 +48,17 @@ TEST_F(StageJourney, AnOfferThatCannotBePaidRunsOut) {
     EXPECT_EQ(game.savedInt("Mission_Kill"), 4);
 }
 
+TEST_F(StageJourney, ThePlaneDoesNotFollowTheFingerOntoTheHudsButtons) {
+    game.load(Save::Early).set("control_fingerMove", 1).set("AbilityRank1", 1);
+    flyAlone();
+    const Vec3 place = gm().OBJ_Player->position();
+    for (const char* button : {"Bonuses/Buff", "Hud/Bomb", "Hud/Pause"}) {
+        game.tap(button).wait(0.3F);
+        EXPECT_LT(glm::distance(gm().OBJ_Player->position(), place), 0.5F) << button;
+    }
+    EXPECT_FALSE(game.tap("PauseMenu/Resume").wait(3).gm().OK_FingerMovingLock);
+}
+
 TEST_F(StageJourney, PauseHoldsTimeUntilTheCountDownEnds) {
     flyAlone();
     game.tap("Hud/Pause");

@@ -68,11 +68,17 @@ void addReadouts(Object& hud, GameMnger& gm) {
     gm.TXT_infinityTimer = kit::amount(endless, "Timer", "icons/clock", {255, 1055}, {440, 104}).hide();
 }
 
+/// A plane that follows the finger must not follow it onto a button.
+void lockSteeringWhilePressed(Button& button, GameMnger& gm) {
+    button.onPress([&gm] { gm.FingerTouch_Lock(); });
+    button.onRelease([&gm] { gm.FingerTouch_UnLock(); });
+}
+
 void addRightBlock(Object& hud, GameMnger& gm) {
     const auto right = kit::group(hud, "Right", {hudEdge, 0});
     gm.OBJ_GameplayUI_R = right;
-    kit::iconButton(right, "Pause", "icons/pause", {-105, 1170}, {150, 150}, kit::Quiet)
-        .onClick(gm, &PauseMenu::Go_PauseMenu);
+    const auto pause = kit::iconButton(right, "Pause", "icons/pause", {-105, 1170}, {150, 150}, kit::Quiet);
+    lockSteeringWhilePressed(pause.onClick(gm, &PauseMenu::Go_PauseMenu).part<Button>(), gm);
 
     // The plane stacks the icons 200 apart from this group's origin, so they are drawn large and scaled down.
     const auto bonuses = kit::group(right, "Bonuses", {-105, 1010});
@@ -80,6 +86,7 @@ void addRightBlock(Object& hud, GameMnger& gm) {
     constexpr std::array pictures{"icons/attack", "icons/heart", "icons/missile"};
     for (int i = 0; i < std::ssize(pictures); ++i) {
         const auto buff = kit::group(bonuses, "Buff", {0, 0}, {184, 184}).onClick(gm, &GameMnger::On_BuffText).hide();
+        lockSteeringWhilePressed(buff.part<Button>(), gm);
         kit::image(buff, "Disc", "ui/disc", {0, 0}, {176, 176}).tint(hudShade);
         kit::icon(buff, pictures[i], {0, 0}, 130);
         kit::label(buff, "Bonus", {-270, 0}, {330, 114}, {78, kit::colors::green}).right();
@@ -144,9 +151,7 @@ ActionButton addActionButton(Object& block, GameMnger& gm, std::string name, Pic
     gauge->add<Slider>(gaugeMaximum, gaugeMaximum).setFillImage(gauge.part<Image>());
 
     const auto button = kit::group(slot, std::move(name), {0, 0}, size);
-    auto& presses = button->add<Button>();
-    presses.onPress([&gm] { gm.FingerTouch_Lock(); });
-    presses.onRelease([&gm] { gm.FingerTouch_UnLock(); });
+    lockSteeringWhilePressed(button->add<Button>(), gm);
 
     const auto hint = kit::group(button, "Hint").hide();
     hint->add<PointsFromMiddle>(hintAt);
