@@ -27,7 +27,7 @@ struct Place {
 
 constexpr Place campaignPlaces[] = {
     {"islands", 0xEEF2F6, 0x6C80BC, Lamps::Village, 0xFFC060, Sky::Clouds, 0xFFFFFF},
-    {"desert", 0xD8D4D8, 0x5468D0, Lamps::Village, 0xFFB050, Sky::Haze, 0xF0D8A8},
+    {"desert", 0xE0D8D8, 0x7468FF, Lamps::Village, 0xFFB050, Sky::Haze, 0xF0D8A8},
     {"forest", 0xDCE0E8, 0x6C7CC8, Lamps::Village, 0xFFC060, Sky::Clouds, 0xFFFFFF},
     {"snow", 0xC8CCD4, 0x48548C, Lamps::Village, 0xFFB860, Sky::Haze, 0xFFFFFF},
     {"city", 0xF4F4F8, 0x6870A8, Lamps::Streets, 0xFFB858, Sky::Clouds, 0xE0E4F0},

@@ -51,6 +51,17 @@ Object& addItem(Object& parent, Picture art, Layer layer) {
     item.setLayer(layer);
     item.add<Sprite>(art, order::PickUp + 1);
     addGlints(item, 4, 0.55F);
+    // A beacon tells an item from the coins and the small enemies around it.
+    item.add<Particles>(Emission{.picture = "effects/shock",
+                                 .count = 1,
+                                 .loop = true,
+                                 .life = 0.7F,
+                                 .speed = 0,
+                                 .size = 0.9F,
+                                 .growth = 2.2F,
+                                 .from = Color::hex(0xB8FFE0, 1.5F),
+                                 .to = Color::hex(0x5FE0FF, 0)},
+                        order::PickUp);
     item.add<Collider>(0.6F);
     item.add<ItemDrop>();
     return item;
