@@ -75,7 +75,7 @@ void addAdvertNote(Object& parent, GameMnger& gm) {
     kit::icon(note, "icons/next", {570, 0}, 110);
 
     const kit::Widget gauge = kit::gauge(note, "Gauge", {0, -42}, {880, 72}, kit::BlueFill);
-    gauge.child(0).tint(Color::hex(0x8088A8));
+    kit::backFigures(gauge);
     kit::icon(gauge, "icons/advert", {-410, 0}, 96);
     kit::label(gauge, "Count", {0, 0}, {600, 70}, {50});
     box.slider_AdRewardPopup = gauge;

@@ -26,7 +26,7 @@ kit::Widget addLastSlot(Object& popup, DailyReward& slots) {
     kit::bob(kit::icon(craft, prizePicture({Prize::Plane, attendanceCraft}), {-20, -20}, 380));
     kit::bob(kit::icon(craft, prizePicture({Prize::Drone, attendanceCraft}), {165, -170}, 160), 8, 1.7F);
     slots.OBJ_7AttendRewardIcon = craft;
-    bindText(kit::label(bonus, "Caption", {0, 232}, {480, 70}, {50, kit::colors::gold}).part<Label>(), "daily.bonus");
+    bindText(kit::label(bonus, "Caption", {0, 232}, {480, 70}, {50}).part<Label>(), "daily.bonus");
     kit::icon(bonus, "icons/plus", {-290, 0}, 90);
     return slot;
 }

@@ -42,7 +42,7 @@ kit::Widget addChristmasDecoration(Object& lobby) {
 kit::Widget addEventMission(Object& group, Event_Mission& event, int row) {
     const kit::Widget self = kit::panel(group, formatText("Mission{0}", row + 1),
                                         {0, -kit::spread(row, Event_Mission::ladderCount, 240)}, {1160, 226}, kit::Row);
-    kit::gauge(self, "Gauge", {-230, -50}, {640, 60}, kit::VioletFill);
+    kit::backFigures(kit::gauge(self, "Gauge", {-230, -50}, {640, 60}, kit::VioletFill));
     GM->LocalMng->TXT_EventMissionList[row] = kit::label(self, "Task", {-230, 45}, {640, 110}, {50}).left();
     kit::label(self, "Progress", {-230, -50}, {600, 60}, kit::Small);
     kit::rewardTile(self, "Points", "icons/fortune_cookie", {195, 0}, {150, 180})

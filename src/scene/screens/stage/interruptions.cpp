@@ -67,7 +67,7 @@ void buildContinueOffer(Object& canvas, GameMnger& gm) {
     gm.TXT_countNember = addCountDial(menu, {0, 280}, kit::colors::orange).child(0);
 
     // A beginner is told that the advert costs nothing, as long as it is on offer.
-    const auto hint = kit::group(menu, "Hint", {385, -440});
+    const auto hint = kit::group(menu, "Hint", {450, -440});
     const auto sticker = kit::pulse(kit::sticker(hint, "Sticker", {0, 0}, 230));
     hint->add<kit::Redraw>(kit::Redraw::EveryStep, [sticker, advert] { sticker->setActive(advert->active()); });
 
