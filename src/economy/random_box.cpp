@@ -48,7 +48,9 @@ void RandomBox::Stop_RandomBoxTimer() {
 }
 
 void RandomBox::showState(bool canSpin, const std::string& caption) const {
-    BTN_adWatch->setInteractable(canSpin);
+    // A new day may begin in the middle of a spin or a pick, and must not let a second one start beside it.
+    const bool busy = roulette->isSpinning || OBJ_rewardSelect->activeSelf();
+    BTN_adWatch->setInteractable(canSpin && !busy);
     GM->OBJ_Alarm[Alarm::RandomBox]->setActive(canSpin);
     TXT_delayTime->setText(caption);
     TXT_delayTimeLobby->setText("");
