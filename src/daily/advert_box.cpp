@@ -26,6 +26,12 @@ bool noteLeadsAwayFrom(GameState state) {
     return std::ranges::count(states, state) > 0;
 }
 
+/// A reward holds the back lock, which only its own button's way of closing gives back.
+void closeRewardUnderNote() {
+    if (GM->OBJ_ShopRewardResult->activeSelf()) GM->Close_RewardPopup();
+    GM->Close_ShopResultPopup();
+}
+
 }  // namespace
 
 void AdvertBox::countAdvert() {
@@ -128,10 +134,10 @@ void AdvertBox::closeScreensOverLobby() {
         return GM->Close_RandomBox();
     }
     switch (GM->GS) {
-        case GameState::RandomBoxMenu: GM->Close_ShopResultPopup(); return GM->Close_RandomBox();
+        case GameState::RandomBoxMenu: closeRewardUnderNote(); return GM->Close_RandomBox();
         case GameState::MapMenu: break;
         case GameState::MapSelectMenu:
-            GM->Close_ShopResultPopup();
+            closeRewardUnderNote();
             GM->Go_Map();
             break;
         case GameState::ChallengeMenu: GM->Close_SpecialMission(); break;

@@ -95,6 +95,7 @@ void StarReward::announceDrone(const StarMilestone& milestone) {
     const int drone = milestone.prize.amount;
     GM->AS_Unlock->play();
     GM->OK_getPlanePopup = true;
+    GM->OK_backLock = true;  // the button serves this pop-up only while the milestones are open beneath it
     GM->NUM_tempUiDrone = drone;
 
     Object& popup = GM->OBJ_GetDronePopup->show();

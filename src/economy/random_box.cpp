@@ -61,7 +61,8 @@ void RandomBox::showSpinsLeft() const {
 }
 
 // Every way out is closed, the currency bar's way into the shop too: only the prize ends the state.
-void RandomBox::setSpinning(bool spinning) const {
+void RandomBox::setSpinning(bool spinning) {
+    busy_ = spinning;
     GM->OK_backLock = spinning;
     GM->OBJ_IconBtn[IconBtn::Back]->parent()->setActive(!spinning);
     GM->showBuyButtons(!spinning);

@@ -64,7 +64,9 @@ public:
     void Start_RandomBoxTimer();
     void Stop_RandomBoxTimer();
     /// Whether a spin or a box pick can start.
-    bool ready() const { return BTN_adWatch->interactable(); }
+    bool ready() const { return BTN_adWatch->interactable() && !busy_; }
+    /// From the start of a spin or a box pick until its prize is given.
+    bool busy() const { return busy_; }
 
     void Start_Roulette();
     void Get_RouletteReward(int spinRewrad);
@@ -78,7 +80,7 @@ public:
     void GetMissionReward(int rewardNum);
 
 private:
-    void setSpinning(bool spinning) const;
+    void setSpinning(bool spinning);
     void showState(bool canSpin, const std::string& caption) const;
     void showSpinsLeft() const;
     void spendSpin();
@@ -89,6 +91,7 @@ private:
     Routine DailyTimer();
     Routine RandomSelect();
 
+    bool busy_ = false;
     DateTime startTime;
     int TargetTime = 7200;
     PendingCredits::Ticket pickedPrize_ = -1;

@@ -50,9 +50,9 @@ void Roster::Go_UpgradeFromPlanePopup() {
         GM->OBJ_StarRewardPopup->hide();
         OBJ_GetDronePopup->hide();
     } else {
-        GM->OK_backLock = false;
         OBJ_GetPlanePopup->hide();
     }
+    GM->OK_backLock = false;
     GM->OK_getPlanePopup = false;
     GM->OK_dronMenu = drone;
     // Opening the hangar shows the equipped craft, so the new one has to be noted first.

@@ -101,7 +101,9 @@ TEST_F(Goals, StarMilestonesLeadToANewDrone) {
     EXPECT_EQ(game.savedInt("energy"), 190);
     EXPECT_EQ(claim("Offer/Claim"), Holdings{.gems = 10});
     EXPECT_FALSE(game.shown("Offer/Claim"));
-    game.tap("NewDrone/ToHangar").wait(1);
+    game.back().tap("NewDrone/ToHangar").wait(1);
+    EXPECT_FALSE(game.shown("NewDrone")) << "the back key must not close the list beneath it";
+    EXPECT_FALSE(gm().OK_backLock);
     EXPECT_EQ(game.savedInt("droneUnlock2"), 1);
     if (game.savedInt("currentDrone") != 1) game.tap("Equip");
     EXPECT_EQ(game.savedInt("currentDrone"), 1);

@@ -1,5 +1,6 @@
 #include "daily/daily_mission.h"
 #include "driver/mode_runs.h"
+#include "economy/random_box.h"
 #include "support/journey.h"
 
 namespace {
@@ -40,6 +41,19 @@ TEST_F(ShortcutJourney, TheAdvertNoteDoesNotLeadOutOfAScreenThatItCannotClose) {
     gm().DM->start<&AdvertBox::Go_AdRewardPopup>();
     game.tap("AdvertNote/Note");
     EXPECT_EQ(gm().GS, GameState::YoutubeMenu);
+}
+
+TEST_F(ShortcutJourney, ABoxPickHoldsTheWaysOutUntilItsPrizeIsTakenAndNoLonger) {
+    game.set("Randombox_free", 1).set("RemainingTime", 5).boot().tap("WheelIcon").tap("Pick").waitFor("Take");
+    game.tap("RandomBox/Bonus").back();
+    EXPECT_FALSE(game.shown("SpinMission")) << "its reward would free the back key";
+    EXPECT_EQ(gm().GS, GameState::RandomBoxMenu);
+
+    manager<RandomBox>().NUM_ResultReward = 1;  // coins, whose pop-up is still open when the note comes
+    game.tap("Take").tap("AdvertNote/Note");
+    ASSERT_EQ(gm().GS, GameState::DailyMissionMenu);
+    game.back();
+    EXPECT_EQ(gm().GS, GameState::Lobby);
 }
 
 TEST_F(ShortcutJourney, NoRunStartsBeforeAPacksPurseIsPaid) {

@@ -84,6 +84,9 @@ TEST_F(TutorialJourney, TheAttendanceEndsTheDailyGuideToo) {
     EXPECT_TRUE(gm().OK_backLock);
     game.tap("Attendance").wait(1).back();
     EXPECT_FALSE(gm().OK_DailyRewardMenu);
+    EXPECT_TRUE(game.shown("WheelIcon/Hint"));
+    game.tap("WheelIcon").back();
+    EXPECT_FALSE(game.shown("WheelIcon/Hint"));
 
     game.set("AttendNum", 1).boot().wait(1);
     EXPECT_FALSE(gm().OK_backLock);

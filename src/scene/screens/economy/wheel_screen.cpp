@@ -158,6 +158,8 @@ void addSpinMission(Object& screen, Object& popups, GameMnger& gm) {
     const auto open =
         kit::menuButton(screen, "Bonus", "icons/gift", {-590, -400}, 150).onClick([&gm] { gm.Go_RandomBoxMission(); });
     bindText(open.part<Label>(), texts.TXT_randomBox[4]);
+    // Collecting a bonus would open the ways out that a spin has closed.
+    open->add<kit::Redraw>(kit::Redraw::EveryStep, [open, &box] { open.part<Button>().setInteractable(!box.busy()); });
 
     const auto popup = kit::popup(popups, "SpinMission", {1240, 860}).onClose(gm, &ScreenExits::Close_RandomBoxMission);
     gm.OBJ_RamdomBoxMission = popup;
@@ -213,9 +215,11 @@ void buildWheelScreen(Object& screens, Object& popups, GameMnger& gm) {
     const auto icon =
         offerIcon(LobbySide::Left, "WheelIcon", "icons/wheel", "economy.wheel").onClick([&gm] { gm.Go_RandomBox(); });
     gm.OBJ_Alarm[Alarm::RandomBox] = icon.child(2);
-    // The tutorial shows the badge's child 1 when it ends.
+    // The tutorial shows the badge's child 1 when it ends. It points the way until the player has come here.
     kit::glow(icon.child(2), {0, 0}, 110, kit::colors::red.withAlpha(0.4F));
-    kit::bob(kit::image(icon.child(2), "Hint", "icons/hand", {50, -90}, {130, 130}).turned(40), 14, 0.8F).hide();
+    const auto hand = kit::image(icon.child(2), "Hint", "icons/hand", {50, -90}, {130, 130}).turned(40);
+    kit::bob(hand, 14, 0.8F).hide();
+    screen->add<kit::Redraw>(kit::Redraw::OnShow, [hand] { hand.hide(); });
     box.TXT_delayTimeLobby = iconTimer(icon);
 }
 
