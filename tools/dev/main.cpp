@@ -12,6 +12,9 @@ int main(int argc, char** argv) {
     dev::addLevelsCommand(tool);
     dev::addCampaignCommand(tool);
     dev::addMonkeyCommand(tool);
+    dev::addWatchCommand(tool);
+    dev::addEnduranceCommand(tool);
+    dev::addSaveCommand(tool);
     try {
         tool.parse(argc, argv);
         return EXIT_SUCCESS;

@@ -52,17 +52,22 @@ void fly(Game& game, const Flight& flight) {
     if (game.savedInt("coin") == 0) game.load(Save::Early);
     saveProgressUpTo(game, flight);
     saveCraft(game, flight, flight.planeStage ? stages::planeStageRewards(position).plane - 1 : flight.plane);
-    GameMnger& gm = game.boot().gm();
+    game.boot();
 
     const Template standIn =
         flight.levelText.empty() ? flight.levelObject : levelTemplate(parseLevel("Flight", flight.levelText));
     if (standIn) app().loadTemplate = [standIn](const std::string&) { return standIn; };
 
-    gm.Close_DailyReward();
+    game.gm().Close_DailyReward();
+    flyFromTheMap(game, flight);
+}
+
+void flyFromTheMap(Game& game, const Flight& flight) {
+    GameMnger& gm = game.gm();
     gm.Go_Map();
     game.wait(0.5F);
     const auto& button =
-        flight.planeStage ? gm.OBJ_LevelSelectBtn_Plane[position - 1] : gm.OBJ_LevelSelectBtn[flight.level - 1];
+        flight.planeStage ? gm.OBJ_LevelSelectBtn_Plane[stages::planeStageAfter(flight.level) - 1] : gm.OBJ_LevelSelectBtn[flight.level - 1];
     button->get<LevelSelect>().SelectLevel();
     gm.selectDifficulty(flight.difficulty);
     gm.GameStart();

@@ -26,6 +26,9 @@ struct Flight {
 /// is placed; the plane is handed over two seconds later and can be steered after two and a half.
 void fly(Game& game, const Flight& flight = {});
 
+/// The same in a game that is already running and in its menus, with the craft and the progress that it has.
+void flyFromTheMap(Game& game, const Flight& flight);
+
 /// Runs until the run is no longer in play: cleared, shot down or paused. False if that takes longer than `limit`.
 bool flyToTheEnd(Game& game, float limit = 240);
 

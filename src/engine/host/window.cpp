@@ -8,6 +8,7 @@
 #include "engine/audio/audio_output.h"
 #include "engine/host/display.h"
 #include "engine/host/event_translator.h"
+#include "engine/host/frame_log.h"
 #include "engine/host/host.h"
 #include "engine/render/renderer.h"
 
@@ -31,7 +32,9 @@ public:
                 waitWhilePaused();
                 continue;
             }
+            log_.beginFrame();
             step();
+            log_.stepsDone();
             draw();
             if (audio_) audio_->update();
             std::this_thread::sleep_until(nextStep_);
@@ -83,7 +86,9 @@ private:
         SDL_GetRendererOutputSize(display_.device(), &output.x, &output.y);
         const Letterbox box(output);
         renderer_.draw(app_, box.topLeft, box.size);
+        log_.drawListDone();
         SDL_RenderPresent(display_.device());
+        log_.endFrame(app_.sceneName());
     }
 
     App& app_;
@@ -91,6 +96,7 @@ private:
     Renderer renderer_;
     EventTranslator events_;
     std::unique_ptr<AudioOutput> audio_;
+    FrameLog log_;
     Timer::time_point nextStep_;
 };
 

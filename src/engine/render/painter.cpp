@@ -11,7 +11,7 @@ void Painter::beginFrame(Vec2 output) {
     usualScale_ = output.x / canvasSize.x;
     pictures_.beginFrame(usualScale_);
     texts_.beginFrame();
-    visible_ = {{0, 0}, output};
+    clip({{0, 0}, output});
 }
 
 void Painter::setSpace(const Projection& projection, const Lighting& lighting) {

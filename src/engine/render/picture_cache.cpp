@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/draw/preload.h"
+#include "engine/render/frame_stats.h"
 
 namespace engine {
 namespace {
@@ -52,16 +53,17 @@ glm::ivec2 PictureCache::sizeAt(Picture picture, int level) const {
     return glm::max(glm::round(picture.size() * std::min(std::ldexp(usualScale_, level), 1.0F)), 1.0F);
 }
 
-void PictureCache::decode(Picture picture, glm::ivec2 size) {
+bool PictureCache::decode(Picture picture, glm::ivec2 size) {
     Bitmap& source = use(picture).source;
-    if (source.width >= size.x && source.height >= size.y) return;
+    if (source.width >= size.x && source.height >= size.y) return false;
     source = Bitmap::load(picture.file()).shrunk(size.x, size.y);
     grown_ = true;
+    return true;
 }
 
 TextureRegion PictureCache::upload(Picture picture, int level, Finish finish) {
     const glm::ivec2 size = sizeAt(picture, level);
-    decode(picture, size);
+    if (decode(picture, size)) frameStats().latePictures.push_back(picture);
     Entry& entry = use(picture);
     Bitmap bitmap = entry.source.shrunk(size.x, size.y);
     if (finish == Finish::Silhouette) bitmap = bitmap.silhouette();
@@ -80,6 +82,7 @@ void PictureCache::preload() {
     while (std::chrono::steady_clock::now() < deadline) {
         const Picture picture = nextPictureToPreload();
         if (!picture) return;
+        ++frameStats().preloaded;
         const Vec2 full = picture.size();
         if (use(picture).bytes() > 0) continue;
         decode(picture, full.x * full.y <= smallPictureArea ? glm::ivec2(full) : sizeAt(picture, 0));

@@ -48,7 +48,8 @@ private:
 
     Entry& use(Picture picture);
     glm::ivec2 sizeAt(Picture picture, int level) const;
-    void decode(Picture picture, glm::ivec2 size);
+    /// Whether the file had to be read.
+    bool decode(Picture picture, glm::ivec2 size);
     TextureRegion upload(Picture picture, int level, Finish finish);
     void preload();
     void keepToBudget();

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <glm/common.hpp>
 
+#include "engine/render/frame_stats.h"
+
 namespace engine {
 
 Ink Ink::of(Color color, bool additive) {
@@ -18,6 +20,10 @@ Ink Ink::of(Color color, bool additive) {
 void QuadBatch::add(const TextureRegion& region, const Quad& quad) {
     if (region.texture != texture_) flush();
     texture_ = region.texture;
+    ++frameStats().quads;
+    const auto at = [&](int corner) { return glm::clamp(quad[corner].pixel, clip_.min, clip_.max); };
+    const Vec2 diagonal = at(2) - at(0), other = at(3) - at(1);
+    frameStats().overdraw += std::abs(diagonal.x * other.y - diagonal.y * other.x) / 2;
     for (const Corner& corner : quad) {
         corners_.push_back({corner.pixel, region.at(corner.point), corner.ink});
         seeThrough_ |= !region.opaque || corner.ink.a != 255;
@@ -26,6 +32,7 @@ void QuadBatch::add(const TextureRegion& region, const Quad& quad) {
 
 void QuadBatch::clip(const PixelBox& box) {
     flush();
+    clip_ = box;
     const glm::ivec2 min(glm::round(box.min));
     const glm::ivec2 size = glm::max(glm::ivec2(glm::round(box.max)) - min, 0);
     const SDL_Rect area{min.x, min.y, size.x, size.y};
@@ -49,6 +56,7 @@ void QuadBatch::flush() {
     SDL_RenderGeometryRaw(renderer_, texture_, &head.pixel.x, sizeof(Corner),
                           reinterpret_cast<const SDL_Color*>(&head.ink), sizeof(Corner), &head.point.x, sizeof(Corner),
                           cornerCount, indices_.data(), cornerCount / 4 * 6, sizeof(int));
+    ++frameStats().batches;
     corners_.clear();
     seeThrough_ = false;
 }

@@ -42,8 +42,10 @@ public:
     void clip(const PixelBox& box);
     void flush();
 
+
 private:
     SDL_Renderer* renderer_;
+    PixelBox clip_;
     SDL_Texture* texture_ = nullptr;
     bool seeThrough_ = false;
     std::vector<Corner> corners_;

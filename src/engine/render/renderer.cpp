@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/app/app.h"
+#include "engine/render/frame_stats.h"
 #include "engine/ui/pointer_target.h"
 #include "engine/ui/scroll_view.h"
 
@@ -15,13 +16,14 @@ void Renderer::draw(const App& app, glm::ivec2 topLeft, glm::ivec2 size) {
     SDL_RenderClear(device_);
     const SDL_Rect viewport{topLeft.x, topLeft.y, size.x, size.y};
     SDL_RenderSetViewport(device_, &viewport);
-    SDL_RenderSetClipRect(device_, nullptr);
 
+    frameStats() = {};
     painter_.beginFrame(size);
     drawWorld(app.scene(), size);
     drawCanvas(app.scene(), size);
     drawCanvas(app.overlay(), size);
     painter_.endFrame();
+    frameStats().overdraw /= static_cast<float>(size.x * size.y);
 }
 
 void Renderer::drawWorld(const Scene& scene, Vec2 output) {

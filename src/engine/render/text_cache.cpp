@@ -1,5 +1,7 @@
 #include "engine/render/text_cache.h"
 
+#include "engine/render/frame_stats.h"
+
 namespace engine {
 
 void TextCache::beginFrame() {
@@ -19,6 +21,7 @@ const TextCache::Entry& TextCache::get(const TextRequest& request, float scale, 
             return entry;
         }
     }
+    ++frameStats().textsTypeset;
     auto [bitmap, topLeft] = Typesetter(request).paint(scale);
     if (grey) bitmap = bitmap.greyed();
     Entry entry{request, scale, grey, Texture(renderer_, bitmap), topLeft, {bitmap.width, bitmap.height}, frame_};
