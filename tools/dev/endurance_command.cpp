@@ -63,7 +63,7 @@ void endure(const Marathon& marathon) {
     for (int level = marathon.from; level <= marathon.to; ++level) {
         driver::flyFromTheMap(game, {.level = level, .difficulty = 2});
         do engine::takeScreenshot(app());
-        while (engine::frameStats().preloaded > 0);
+        while (engine::frameStats().stillLoading);
         peaks = {};
         if (!driver::flyToTheEnd(game, 600)) throw driver::Failure(formatText("stage {} did not end", level));
         fmt::print("{:5} {:4} {:6} {:9.1f}  {}\n", level, residentMiB(), peaks.quads, peaks.overdraw,

@@ -201,7 +201,7 @@ void StageStart::preloadRun() const {
     engine::preloadTree(*OBJ_tempCurrentLevel);
     engine::preloadTree(*GM->OBJ_GamePlayCanvas);
     engine::preloadTree(*GM->Eff_playerBomb[GM->NUM_currentPlayer]);
-    for (const char* folder : {"effects", "items", "bullets", "weapons", "missiles"}) engine::preloadFolder(folder);
+    for (const char* folder : {"effects", "auras", "items", "bullets", "weapons", "missiles", "sorties", "enemies", "ui"}) engine::preloadFolder(folder);
 }
 
 void StageStart::startMusic() {

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <stdexcept>
@@ -31,6 +32,11 @@ std::vector<std::int16_t> loadEffect(const std::string& path) {
     }
     const auto* samples = reinterpret_cast<const std::int16_t*>(bytes);
     return {samples, samples + length / sizeof(std::int16_t)};
+}
+
+/// The synthesiser loads its samples with OpenMP, whose idle threads spin on every core and starve the drawing.
+void keepToOneThread() {
+    if (void* found = dlsym(RTLD_DEFAULT, "omp_set_num_threads")) reinterpret_cast<void (*)(int)>(found)(1);
 }
 
 }  // namespace
@@ -85,7 +91,9 @@ void AudioOutput::play(Owner owner, const std::string& clip, float volume, bool 
         tuneLoops_ = loop;
         setVolume(owner, volume);
         nextTune_ = {};  // Waits for a load that is under way: two at once are not safe.
+        tune_.reset();
         nextTune_ = std::async(std::launch::async, [file = content::locate(pathOf(clip))] {
+            keepToOneThread();
             Tune tune(Mix_LoadMUS(file.c_str()), Mix_FreeMusic);
             SDL_TLSCleanup();
             return tune;

@@ -35,7 +35,7 @@ private:
     }
 
     Display display_{Display::Kind::Offscreen, ""};
-    Renderer renderer_{display_.device()};
+    Renderer renderer_{display_.device(), Haste::KeepQuality};
     std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> target_{nullptr, SDL_DestroyTexture};
     glm::ivec2 size_{0};
 };

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <stdexcept>
 
@@ -33,27 +34,50 @@ std::vector<Coverage> coverages(int from, int to) {
     return result;
 }
 
+Bitmap shrunkCopy(const std::uint8_t* bytes, int width, int height, int newWidth, int newHeight) {
+    Bitmap result(std::clamp(newWidth, 1, width), std::clamp(newHeight, 1, height));
+    if (result.width == width && result.height == height) {
+        std::memcpy(result.pixels.data(), bytes, result.bytes());
+        return result;
+    }
+    const auto columns = coverages(width, result.width);
+    const auto rows = coverages(height, result.height);
+
+    std::vector<float> channels(static_cast<std::size_t>(width) * 4);
+    float* const row = channels.data();
+    for (int y = 0; y < result.height; ++y) {
+        std::ranges::fill(channels, 0.0F);
+        const auto* in = bytes + static_cast<std::ptrdiff_t>(rows[y].first) * width * 4;
+        for (const float share : rows[y].shares) {
+            for (int i = 0, count = width * 4; i < count; ++i) row[i] += share * static_cast<float>(*in++);
+        }
+        auto* out = reinterpret_cast<std::uint8_t*>(&result.at(0, y));
+        for (const Coverage& column : columns) {
+            float sum[4] = {0.5F, 0.5F, 0.5F, 0.5F};
+            const float* pixel = row + static_cast<std::ptrdiff_t>(column.first) * 4;
+            for (const float share : column.shares) {
+                for (float& channel : sum) channel += share * *pixel++;
+            }
+            for (const float channel : sum) *out++ = static_cast<std::uint8_t>(channel);
+        }
+    }
+    return result;
+}
+
 }  // namespace
 
 Bitmap::Bitmap(int width, int height, std::uint32_t fill)
     : width(width), height(height), pixels(static_cast<std::size_t>(width) * height, fill) {}
 
-Bitmap Bitmap::load(const std::filesystem::path& png) {
+Bitmap Bitmap::load(const std::filesystem::path& png, int maxWidth, int maxHeight) {
     const PngSurface file(cairo_image_surface_create_from_png(png.c_str()), cairo_surface_destroy);
-    if (cairo_surface_status(file.get()) != CAIRO_STATUS_SUCCESS) {
+    const cairo_format_t format = cairo_image_surface_get_format(file.get());
+    if (cairo_surface_status(file.get()) != CAIRO_STATUS_SUCCESS ||
+        (format != CAIRO_FORMAT_ARGB32 && format != CAIRO_FORMAT_RGB24)) {
         throw std::runtime_error("cannot read the picture " + png.string());
     }
-    Bitmap bitmap(cairo_image_surface_get_width(file.get()), cairo_image_surface_get_height(file.get()));
-    const PngSurface target(
-        cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(bitmap.pixels.data()), CAIRO_FORMAT_ARGB32,
-                                            bitmap.width, bitmap.height, bitmap.width * 4),
-        cairo_surface_destroy);
-    cairo_t* painter = cairo_create(target.get());
-    cairo_set_operator(painter, CAIRO_OPERATOR_SOURCE);
-    cairo_set_source_surface(painter, file.get(), 0, 0);
-    cairo_paint(painter);
-    cairo_destroy(painter);
-    return bitmap;
+    return shrunkCopy(cairo_image_surface_get_data(file.get()), cairo_image_surface_get_width(file.get()),
+                      cairo_image_surface_get_height(file.get()), maxWidth, maxHeight);
 }
 
 void Bitmap::save(const std::filesystem::path& png) const {
@@ -71,30 +95,7 @@ bool Bitmap::opaque() const {
 }
 
 Bitmap Bitmap::shrunk(int newWidth, int newHeight) const {
-    if (newWidth >= width && newHeight >= height) return *this;
-    Bitmap result(std::clamp(newWidth, 1, width), std::clamp(newHeight, 1, height));
-    const auto columns = coverages(width, result.width);
-    const auto rows = coverages(height, result.height);
-
-    std::vector<float> channels(static_cast<std::size_t>(width) * 4);
-    float* const row = channels.data();
-    for (int y = 0; y < result.height; ++y) {
-        std::ranges::fill(channels, 0.0F);
-        const auto* in = reinterpret_cast<const std::uint8_t*>(&at(0, rows[y].first));
-        for (const float share : rows[y].shares) {
-            for (int i = 0, count = width * 4; i < count; ++i) row[i] += share * static_cast<float>(*in++);
-        }
-        auto* out = reinterpret_cast<std::uint8_t*>(&result.at(0, y));
-        for (const Coverage& column : columns) {
-            float sum[4] = {0.5F, 0.5F, 0.5F, 0.5F};
-            const float* pixel = row + static_cast<std::ptrdiff_t>(column.first) * 4;
-            for (const float share : column.shares) {
-                for (float& channel : sum) channel += share * *pixel++;
-            }
-            for (const float channel : sum) *out++ = static_cast<std::uint8_t>(channel);
-        }
-    }
-    return result;
+    return shrunkCopy(reinterpret_cast<const std::uint8_t*>(pixels.data()), width, height, newWidth, newHeight);
 }
 
 Bitmap Bitmap::silhouette() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <climits>
 #include <cstdint>
 #include <filesystem>
 #include <vector>
@@ -17,7 +18,7 @@ struct Bitmap {
     Bitmap(int width, int height, std::uint32_t fill = 0);
 
     /// Both throw an error that names the file.
-    static Bitmap load(const std::filesystem::path& png);
+    static Bitmap load(const std::filesystem::path& png, int maxWidth = INT_MAX, int maxHeight = INT_MAX);
     void save(const std::filesystem::path& png) const;
 
     std::uint32_t& at(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }

@@ -13,7 +13,8 @@ struct FrameStats {
     /// How many times over the picture's pixels were painted.
     float overdraw = 0;
     int textsTypeset = 0;
-    int preloaded = 0;
+    /// Whether pictures are still being decoded for later frames.
+    bool stillLoading = false;
     /// Pictures that had to be read from their files on the spot, because nothing had preloaded them.
     std::vector<Picture> latePictures;
 };

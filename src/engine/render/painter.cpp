@@ -11,7 +11,8 @@ void Painter::beginFrame(Vec2 output) {
     usualScale_ = output.x / canvasSize.x;
     pictures_.beginFrame(usualScale_);
     texts_.beginFrame();
-    clip({{0, 0}, output});
+    visible_ = {{0, 0}, output};
+    batch_.begin(visible_);
 }
 
 void Painter::setSpace(const Projection& projection, const Lighting& lighting) {

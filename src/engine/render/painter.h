@@ -18,14 +18,14 @@ namespace engine {
 /// Turns single graphics into quads, in whatever order it is given them.
 class Painter {
 public:
-    explicit Painter(SDL_Renderer* renderer) : batch_(renderer), pictures_(renderer), texts_(renderer) {}
+    Painter(SDL_Renderer* renderer, Haste haste) : batch_(renderer), pictures_(renderer, haste), texts_(renderer) {}
 
     void beginFrame(Vec2 output);
     void setSpace(const Projection& projection, const Lighting& lighting);
     /// Limits painting to a box.
     void clip(const PixelBox& box);
     const PixelBox& visible() const { return visible_; }
-    void endFrame() { batch_.flush(); }
+    void endFrame() { batch_.draw(); }
 
     void paint(const Graphic& graphic, const Placement& placement);
     void paintShadow(const Sprite& sprite, Placement placement);

@@ -11,7 +11,12 @@ void Painter::paintImage(const Image& image, const Placement& placement) {
     const bool sliced = image.picture && image.slice > 0;
     Vec2 size = image.object().size == Vec2{0} ? natural : image.object().size;
     if (image.picture && !sliced && !image.stretch) size = natural * glm::min(size.x / natural.x, size.y / natural.y);
-    if (image.fill() <= 0 || size.x <= 0 || size.y <= 0 || !onScreen(size, placement)) return;
+    if (image.fill() <= 0 || size.x <= 0 || size.y <= 0) return;
+    if (!onScreen(size, placement)) {
+        // What lies within a screen's height may be scrolled in at any moment.
+        if (onScreen(size + Vec2{0, 2 * canvasSize.y}, placement)) pictures_.expect(image.picture);
+        return;
+    }
 
     const Ink ink = inkOf(image.color, image.blend, placement);
     const TextureRegion region = regionFor(image.picture, sliced ? natural : size, placement, finishOf(placement));

@@ -1,21 +1,21 @@
 #include "engine/render/picture_cache.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <utility>
 
 #include "engine/draw/preload.h"
+#include "engine/objects/camera.h"
 #include "engine/render/frame_stats.h"
 
 namespace engine {
 namespace {
 
-constexpr std::size_t pictureBudget = 28 << 20;
+/// In bytes for each pixel of the output: 26 MB at 540 x 960.
+constexpr float pictureBudget = 50;
 constexpr float tolerableStretch = 1.2F;
-constexpr std::chrono::milliseconds preloadTimePerFrame{4};
-/// Effects this small are often drawn enlarged, so they are preloaded in full.
-constexpr float smallPictureArea = 256 * 256;
+/// Effects this small are often drawn enlarged, so they are decoded in full.
+constexpr float smallPictureArea = 128 * 128;
 
 }  // namespace
 
@@ -28,18 +28,44 @@ void PictureCache::beginFrame(float usualScale) {
         usualScale_ = usualScale;
         for (Entry& entry : entries_) entry = {.source = std::move(entry.source), .lastUsed = entry.lastUsed};
         atlas_ = Atlas(renderer_);
-        white_ = atlas_.add(Bitmap(2, 2, 0xffffffff));
     }
     preload();
     if (std::exchange(grown_, false)) keepToBudget();
 }
 
 TextureRegion PictureCache::region(Picture picture, float scale, Finish finish) {
-    if (!picture) return white_;
-    const int level = std::clamp(detailLevel(std::min(scale, 1.0F) / usualScale_), lowestLevel, highestLevel);
-    TextureRegion& region = use(picture).regions[level - lowestLevel][static_cast<int>(finish)];
-    if (!region.texture) region = upload(picture, level, finish);
-    return region;
+    if (!picture) return {.opaque = true};
+    return regionAt(picture, std::clamp(detailLevel(std::min(scale, 1.0F) / usualScale_), lowestLevel, highestLevel), finish);
+}
+
+TextureRegion PictureCache::regionAt(Picture picture, int level, Finish finish) {
+    Entry& entry = use(picture);
+    TextureRegion& made = entry.regions[level - lowestLevel][static_cast<int>(finish)];
+    if (made.texture) return made;
+
+    const glm::ivec2 size = sizeAt(picture, level);
+    if (entry.source.width < size.x || entry.source.height < size.y) {
+        const bool loaded = entry.bytes() > 0;
+        if (loaded && level != 0 && haste_ == Haste::KeepTime) {
+            loader_.request(picture, sourceSize(picture, level));
+            return regionAt(picture, 0, finish);
+        }
+        if (!loaded) frameStats().latePictures.push_back(picture);
+        const glm::ivec2 source = sourceSize(picture, level);
+        keepSource(entry, Bitmap::load(picture.file(), source.x, source.y));
+    }
+    made = upload(entry, size, finish);
+    // A backdrop never flashes, and what has been enlarged seldom does.
+    if (made.opaque) {
+        entry.source = {};
+    } else if (const glm::ivec2 usual = sourceSize(picture, 0); level > 0 && entry.textureBytes > 0) {
+        entry.source = entry.source.shrunk(usual.x, usual.y);
+    }
+    return made;
+}
+
+void PictureCache::expect(Picture picture) {
+    if (picture && use(picture).bytes() == 0) loader_.request(picture, sourceSize(picture, 0));
 }
 
 PictureCache::Entry& PictureCache::use(Picture picture) {
@@ -53,18 +79,18 @@ glm::ivec2 PictureCache::sizeAt(Picture picture, int level) const {
     return glm::max(glm::round(picture.size() * std::min(std::ldexp(usualScale_, level), 1.0F)), 1.0F);
 }
 
-bool PictureCache::decode(Picture picture, glm::ivec2 size) {
-    Bitmap& source = use(picture).source;
-    if (source.width >= size.x && source.height >= size.y) return false;
-    source = Bitmap::load(picture.file()).shrunk(size.x, size.y);
-    grown_ = true;
-    return true;
+glm::ivec2 PictureCache::sourceSize(Picture picture, int level) const {
+    const Vec2 full = picture.size();
+    return full.x * full.y <= smallPictureArea ? glm::ivec2(full) : sizeAt(picture, std::max(level, 0));
 }
 
-TextureRegion PictureCache::upload(Picture picture, int level, Finish finish) {
-    const glm::ivec2 size = sizeAt(picture, level);
-    if (decode(picture, size)) frameStats().latePictures.push_back(picture);
-    Entry& entry = use(picture);
+void PictureCache::keepSource(Entry& entry, Bitmap source) {
+    if (source.bytes() <= entry.source.bytes()) return;
+    entry.source = std::move(source);
+    grown_ = true;
+}
+
+TextureRegion PictureCache::upload(Entry& entry, glm::ivec2 size, Finish finish) {
     Bitmap bitmap = entry.source.shrunk(size.x, size.y);
     if (finish == Finish::Silhouette) bitmap = bitmap.silhouette();
     if (finish == Finish::Grey) bitmap = bitmap.greyed();
@@ -72,24 +98,22 @@ TextureRegion PictureCache::upload(Picture picture, int level, Finish finish) {
 
     entry.textureBytes += bitmap.bytes();
     grown_ = true;
-    const bool opaque = bitmap.opaque();
-    if (opaque) entry.source = {};  // A backdrop never flashes.
-    return {.texture = entry.ownTextures.emplace_back(renderer_, bitmap).get(), .opaque = opaque};
+    return {.texture = entry.ownTextures.emplace_back(renderer_, bitmap).get(), .opaque = bitmap.opaque()};
 }
 
 void PictureCache::preload() {
-    const auto deadline = std::chrono::steady_clock::now() + preloadTimePerFrame;
-    while (std::chrono::steady_clock::now() < deadline) {
-        const Picture picture = nextPictureToPreload();
-        if (!picture) return;
-        ++frameStats().preloaded;
-        const Vec2 full = picture.size();
-        if (use(picture).bytes() > 0) continue;
-        decode(picture, full.x * full.y <= smallPictureArea ? glm::ivec2(full) : sizeAt(picture, 0));
+    while (const Picture picture = nextPictureToPreload()) expect(picture);
+    for (auto& [picture, bitmap] : loader_.collect()) {
+        Entry& entry = use(picture);
+        // One that was needed before it arrived has been read on the spot.
+        if (entry.bytes() == 0 || bitmap.width > sourceSize(picture, 0).x) keepSource(entry, std::move(bitmap));
     }
+    frameStats().stillLoading = loader_.busy();
 }
 
 void PictureCache::keepToBudget() {
+    const Vec2 output = canvasSize * usualScale_;
+    const auto budget = static_cast<std::size_t>(std::max(output.x * output.y, 540.0F * 960) * pictureBudget);
     std::size_t total = 0;
     std::vector<Entry*> idle;
     for (Entry& entry : entries_) {
@@ -97,7 +121,7 @@ void PictureCache::keepToBudget() {
         if (entry.bytes() > 0 && entry.lastUsed < frame_ - 1) idle.push_back(&entry);
     }
     std::ranges::sort(idle, {}, &Entry::lastUsed);
-    for (auto next = idle.begin(); total > pictureBudget && next != idle.end(); ++next) {
+    for (auto next = idle.begin(); total > budget && next != idle.end(); ++next) {
         total -= (*next)->bytes();
         (*next)->release();
     }

@@ -8,11 +8,15 @@
 
 #include "engine/content/picture.h"
 #include "engine/render/atlas.h"
+#include "engine/render/picture_loader.h"
 
 namespace engine {
 
 /// The forms in which a picture can be drawn.
 enum class Finish { Plain, Silhouette, Grey };
+
+/// What to do when a picture is needed sharper than it was loaded: stretch it until the better one arrives, or wait.
+enum class Haste { KeepTime, KeepQuality };
 
 /// The power of two by which to scale something that is drawn `magnification` times its usual size. A slight
 /// enlargement is put up with, and nothing is shrunk to under half by the device's own crude filter.
@@ -22,12 +26,14 @@ int detailLevel(float magnification);
 /// for good; the memory of the rest is kept to a budget by dropping those longest unused.
 class PictureCache {
 public:
-    explicit PictureCache(SDL_Renderer* renderer) : renderer_(renderer), atlas_(renderer) {}
+    PictureCache(SDL_Renderer* renderer, Haste haste) : renderer_(renderer), haste_(haste), atlas_(renderer) {}
 
-    /// `usualScale` is the output pixels to a pixel of art that is drawn at its own size. Also does some preloading.
+    /// `usualScale` is the output pixels to a pixel of art that is drawn at its own size. Also sees to preloading.
     void beginFrame(float usualScale);
     /// For a picture drawn at `scale` output pixels to one of its own. No picture gives plain white.
     TextureRegion region(Picture picture, float scale, Finish finish = Finish::Plain);
+    /// Has a picture decoded in the background, since it will soon be drawn.
+    void expect(Picture picture);
 
 private:
     static constexpr int lowestLevel = -3;
@@ -48,15 +54,17 @@ private:
 
     Entry& use(Picture picture);
     glm::ivec2 sizeAt(Picture picture, int level) const;
-    /// Whether the file had to be read.
-    bool decode(Picture picture, glm::ivec2 size);
-    TextureRegion upload(Picture picture, int level, Finish finish);
+    glm::ivec2 sourceSize(Picture picture, int level) const;
+    void keepSource(Entry& entry, Bitmap source);
+    TextureRegion regionAt(Picture picture, int level, Finish finish);
+    TextureRegion upload(Entry& entry, glm::ivec2 size, Finish finish);
     void preload();
     void keepToBudget();
 
     SDL_Renderer* renderer_;
+    Haste haste_;
     Atlas atlas_;
-    TextureRegion white_;
+    PictureLoader loader_;
     std::deque<Entry> entries_;  ///< By picture id.
     float usualScale_ = 0;
     std::int64_t frame_ = 0;

@@ -17,48 +17,69 @@ Ink Ink::of(Color color, bool additive) {
     return {channel(color.r), channel(color.g), channel(color.b), additive ? std::uint8_t{0} : channel(1)};
 }
 
-void QuadBatch::add(const TextureRegion& region, const Quad& quad) {
-    if (region.texture != texture_) flush();
-    texture_ = region.texture;
-    ++frameStats().quads;
-    const auto at = [&](int corner) { return glm::clamp(quad[corner].pixel, clip_.min, clip_.max); };
-    const Vec2 diagonal = at(2) - at(0), other = at(3) - at(1);
-    frameStats().overdraw += std::abs(diagonal.x * other.y - diagonal.y * other.x) / 2;
-    for (const Corner& corner : quad) {
-        corners_.push_back({corner.pixel, region.at(corner.point), corner.ink});
-        seeThrough_ |= !region.opaque || corner.ink.a != 255;
-    }
+void QuadBatch::begin(const PixelBox& output) {
+    output_ = clip_ = output;
+    paintedPixels_ = 0;
+    runs_.clear();
+    corners_.clear();
 }
 
-void QuadBatch::clip(const PixelBox& box) {
-    flush();
-    clip_ = box;
-    const glm::ivec2 min(glm::round(box.min));
-    const glm::ivec2 size = glm::max(glm::ivec2(glm::round(box.max)) - min, 0);
+void QuadBatch::add(const TextureRegion& region, const Quad& quad) {
+    const bool opaque = region.opaque && std::ranges::all_of(quad, [](const Corner& at) { return at.ink.a == 255; });
+    if (opaque && fillsOutput(quad)) begin(output_);
+    if (runs_.empty() || runs_.back().texture != region.texture || runs_.back().clip != clip_) {
+        runs_.push_back({region.texture, clip_, corners_.size()});
+    }
+    runs_.back().count += 4;
+    runs_.back().seeThrough |= !opaque;
+    for (const Corner& corner : quad) corners_.push_back({corner.pixel, region.at(corner.point), corner.ink});
+
+    const auto clipped = [&](int corner) { return glm::clamp(quad[corner].pixel, clip_.min, clip_.max); };
+    const Vec2 diagonal = clipped(2) - clipped(0);
+    const Vec2 other = clipped(3) - clipped(1);
+    paintedPixels_ += std::abs(diagonal.x * other.y - diagonal.y * other.x) / 2;
+}
+
+bool QuadBatch::fillsOutput(const Quad& quad) const {
+    // A pixel is painted when its middle is covered.
+    constexpr float slack = 0.25F;
+    const Vec2 min = output_.min + slack;
+    const Vec2 max = output_.max - slack;
+    const auto& [topLeft, topRight, bottomRight, bottomLeft] = quad;
+    return clip_ == output_ && std::max(topLeft.pixel.x, bottomLeft.pixel.x) <= min.x &&
+           std::max(topLeft.pixel.y, topRight.pixel.y) <= min.y &&
+           std::min(topRight.pixel.x, bottomRight.pixel.x) >= max.x &&
+           std::min(bottomLeft.pixel.y, bottomRight.pixel.y) >= max.y;
+}
+
+void QuadBatch::draw() {
+    for (const Run& run : runs_) draw(run);
+    frameStats().quads = static_cast<int>(corners_.size() / 4);
+    frameStats().batches = static_cast<int>(runs_.size());
+    frameStats().overdraw = paintedPixels_ / (output_.max.x * output_.max.y);
+}
+
+void QuadBatch::draw(const Run& run) {
+    const glm::ivec2 min(glm::round(run.clip.min));
+    const glm::ivec2 size = glm::max(glm::ivec2(glm::round(run.clip.max)) - min, 0);
     const SDL_Rect area{min.x, min.y, size.x, size.y};
     SDL_RenderSetClipRect(renderer_, &area);
-}
 
-void QuadBatch::flush() {
-    if (corners_.empty()) return;
     static const SDL_BlendMode premultiplied =
         SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
                                    SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
     // Without a graphics card, not blending a full-screen backdrop is a real saving.
-    SDL_SetTextureBlendMode(texture_, seeThrough_ ? premultiplied : SDL_BLENDMODE_NONE);
+    const SDL_BlendMode blend = run.seeThrough ? premultiplied : SDL_BLENDMODE_NONE;
+    run.texture ? SDL_SetTextureBlendMode(run.texture, blend) : SDL_SetRenderDrawBlendMode(renderer_, blend);
 
-    const int cornerCount = static_cast<int>(corners_.size());
-    for (int first = static_cast<int>(indices_.size()) / 6 * 4; first < cornerCount; first += 4) {
+    for (int first = static_cast<int>(indices_.size()) / 6 * 4; first < run.count; first += 4) {
         indices_.insert(indices_.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
     }
     static_assert(sizeof(Ink) == sizeof(SDL_Color));
-    const Corner& head = corners_.front();
-    SDL_RenderGeometryRaw(renderer_, texture_, &head.pixel.x, sizeof(Corner),
+    const Corner& head = corners_[run.first];
+    SDL_RenderGeometryRaw(renderer_, run.texture, &head.pixel.x, sizeof(Corner),
                           reinterpret_cast<const SDL_Color*>(&head.ink), sizeof(Corner), &head.point.x, sizeof(Corner),
-                          cornerCount, indices_.data(), cornerCount / 4 * 6, sizeof(int));
-    ++frameStats().batches;
-    corners_.clear();
-    seeThrough_ = false;
+                          run.count, indices_.data(), run.count / 4 * 6, sizeof(int));
 }
 
 }  // namespace engine

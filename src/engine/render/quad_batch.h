@@ -22,9 +22,12 @@ struct Ink {
 struct PixelBox {
     Vec2 min;
     Vec2 max;
+
+    bool operator==(const PixelBox&) const = default;
 };
 
-/// Gathers textured quads and hands them to SDL in as few calls as their textures allow.
+/// Gathers a frame's quads and hands them to SDL in as few calls as their textures allow. Whatever lies under an opaque
+/// quad that fills the whole output is left out, so no screen needs to hide those behind it.
 class QuadBatch {
 public:
     struct Corner {
@@ -37,17 +40,31 @@ public:
 
     explicit QuadBatch(SDL_Renderer* renderer) : renderer_(renderer) {}
 
+    void begin(const PixelBox& output);
     void add(const TextureRegion& region, const Quad& quad);
     /// Limits what is added from now on to a box.
-    void clip(const PixelBox& box);
-    void flush();
+    void clip(const PixelBox& box) { clip_ = box; }
+    void draw();
 
 
 private:
+    /// Corners that one call can draw.
+    struct Run {
+        SDL_Texture* texture;
+        PixelBox clip;
+        std::size_t first;
+        int count = 0;
+        bool seeThrough = false;
+    };
+
+    bool fillsOutput(const Quad& quad) const;
+    void draw(const Run& run);
+
     SDL_Renderer* renderer_;
+    PixelBox output_;
     PixelBox clip_;
-    SDL_Texture* texture_ = nullptr;
-    bool seeThrough_ = false;
+    float paintedPixels_ = 0;
+    std::vector<Run> runs_;
     std::vector<Corner> corners_;
     std::vector<int> indices_;
 };

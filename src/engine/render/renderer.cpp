@@ -23,7 +23,6 @@ void Renderer::draw(const App& app, glm::ivec2 topLeft, glm::ivec2 size) {
     drawCanvas(app.scene(), size);
     drawCanvas(app.overlay(), size);
     painter_.endFrame();
-    frameStats().overdraw /= static_cast<float>(size.x * size.y);
 }
 
 void Renderer::drawWorld(const Scene& scene, Vec2 output) {

@@ -11,7 +11,7 @@ class App;
 /// Draws an application: the scene's world, its canvas, and the overlay's canvas over both.
 class Renderer {
 public:
-    explicit Renderer(SDL_Renderer* device) : device_(device), painter_(device) {}
+    Renderer(SDL_Renderer* device, Haste haste) : device_(device), painter_(device, haste) {}
 
     /// Clears the device's target and draws into a part of it, given in pixels.
     void draw(const App& app, glm::ivec2 topLeft, glm::ivec2 size);

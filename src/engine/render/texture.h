@@ -12,7 +12,7 @@ namespace engine {
 
 /// Where a picture lies on the graphics device.
 struct TextureRegion {
-    SDL_Texture* texture = nullptr;
+    SDL_Texture* texture = nullptr;  ///< None is plain white, which is far cheaper to paint.
     Vec2 topLeft{0};
     Vec2 bottomRight{1};
     bool opaque = false;
