@@ -66,8 +66,8 @@ void flyFromTheMap(Game& game, const Flight& flight) {
     GameMnger& gm = game.gm();
     gm.Go_Map();
     game.wait(0.5F);
-    const auto& button =
-        flight.planeStage ? gm.OBJ_LevelSelectBtn_Plane[stages::planeStageAfter(flight.level) - 1] : gm.OBJ_LevelSelectBtn[flight.level - 1];
+    const auto& button = flight.planeStage ? gm.OBJ_LevelSelectBtn_Plane[stages::planeStageAfter(flight.level) - 1]
+                                           : gm.OBJ_LevelSelectBtn[flight.level - 1];
     button->get<LevelSelect>().SelectLevel();
     gm.selectDifficulty(flight.difficulty);
     gm.GameStart();

@@ -198,10 +198,14 @@ void StageStart::placeLevel() {
 
 /// The title's two seconds are the time to decode what the battle will show.
 void StageStart::preloadRun() const {
-    engine::preloadTree(*OBJ_tempCurrentLevel);
-    engine::preloadTree(*GM->OBJ_GamePlayCanvas);
-    engine::preloadTree(*GM->Eff_playerBomb[GM->NUM_currentPlayer]);
-    for (const char* folder : {"effects", "auras", "items", "bullets", "weapons", "missiles", "sorties", "enemies", "ui"}) engine::preloadFolder(folder);
+    for (const Object* shown :
+         {OBJ_CurrentBackground, OBJ_tempCurrentLevel, GM->OBJ_Player, GM->OBJ_DroneGamePlay[GM->NUM_currentDrone],
+          GM->OBJ_GamePlayCanvas, GM->Eff_playerBomb[GM->NUM_currentPlayer]}) {
+        engine::preloadTree(*shown);
+    }
+    for (const char* folder :
+         {"effects", "auras", "items", "bullets", "weapons", "missiles", "sorties", "enemies", "ui"})
+        engine::preloadFolder(folder);
 }
 
 void StageStart::startMusic() {

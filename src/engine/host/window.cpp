@@ -19,7 +19,10 @@ namespace {
 class GameWindow {
 public:
     GameWindow(App& app, const std::string& title, Picture icon)
-        : app_(app), display_(Display::Kind::Window, title), renderer_(display_.device(), Haste::KeepTime), events_(app) {
+        : app_(app),
+          display_(Display::Kind::Window, title),
+          renderer_(display_.device(), Haste::KeepTime),
+          events_(app) {
         if (icon) display_.setIcon(Bitmap::load(icon.file()));
     }
 

@@ -11,8 +11,8 @@
 namespace engine {
 namespace {
 
-/// In bytes for each pixel of the output: 26 MB at 540 x 960.
-constexpr float pictureBudget = 50;
+/// In bytes for each pixel of the output: 31 MB at 540 x 960.
+constexpr float pictureBudget = 60;
 constexpr float tolerableStretch = 1.2F;
 /// Effects this small are often drawn enlarged, so they are decoded in full.
 constexpr float smallPictureArea = 128 * 128;
@@ -26,7 +26,8 @@ void PictureCache::beginFrame(float usualScale) {
     // Dragging the window's corner must not rebuild everything on every frame.
     if (usualScale > usualScale_ * tolerableStretch || usualScale < usualScale_ / tolerableStretch) {
         usualScale_ = usualScale;
-        for (Entry& entry : entries_) entry = {.source = std::move(entry.source), .lastUsed = entry.lastUsed};
+        for (Entry& entry : entries_)
+            entry = {.source = std::move(entry.source), .lastUsed = entry.lastUsed, .preloaded = entry.preloaded};
         atlas_ = Atlas(renderer_);
     }
     preload();
@@ -35,7 +36,8 @@ void PictureCache::beginFrame(float usualScale) {
 
 TextureRegion PictureCache::region(Picture picture, float scale, Finish finish) {
     if (!picture) return {.opaque = true};
-    return regionAt(picture, std::clamp(detailLevel(std::min(scale, 1.0F) / usualScale_), lowestLevel, highestLevel), finish);
+    return regionAt(picture, std::clamp(detailLevel(std::min(scale, 1.0F) / usualScale_), lowestLevel, highestLevel),
+                    finish);
 }
 
 TextureRegion PictureCache::regionAt(Picture picture, int level, Finish finish) {
@@ -102,7 +104,10 @@ TextureRegion PictureCache::upload(Entry& entry, glm::ivec2 size, Finish finish)
 }
 
 void PictureCache::preload() {
-    while (const Picture picture = nextPictureToPreload()) expect(picture);
+    while (const Picture picture = nextPictureToPreload()) {
+        expect(picture);
+        use(picture).preloaded = lastPreload_ = frame_;
+    }
     for (auto& [picture, bitmap] : loader_.collect()) {
         Entry& entry = use(picture);
         // One that was needed before it arrived has been read on the spot.
@@ -118,7 +123,7 @@ void PictureCache::keepToBudget() {
     std::vector<Entry*> idle;
     for (Entry& entry : entries_) {
         total += entry.bytes();
-        if (entry.bytes() > 0 && entry.lastUsed < frame_ - 1) idle.push_back(&entry);
+        if (entry.bytes() > 0 && entry.lastUsed < frame_ - 1 && entry.preloaded != lastPreload_) idle.push_back(&entry);
     }
     std::ranges::sort(idle, {}, &Entry::lastUsed);
     for (auto next = idle.begin(); total > budget && next != idle.end(); ++next) {

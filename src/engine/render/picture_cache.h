@@ -23,7 +23,8 @@ enum class Haste { KeepTime, KeepQuality };
 int detailLevel(float magnification);
 
 /// Textures for pictures, each shrunk beforehand to about the size at which it is drawn. Small ones stay in the atlas
-/// for good; the memory of the rest is kept to a budget by dropping those longest unused.
+/// for good; the memory of the rest is kept to a budget by dropping those longest unused. What was
+/// preloaded last is spared, however long it waits to be drawn.
 class PictureCache {
 public:
     PictureCache(SDL_Renderer* renderer, Haste haste) : renderer_(renderer), haste_(haste), atlas_(renderer) {}
@@ -47,6 +48,7 @@ private:
         std::vector<Texture> ownTextures;
         std::size_t textureBytes = 0;
         std::int64_t lastUsed = 0;
+        std::int64_t preloaded = 0;  ///< The frame that last asked for it.
 
         std::size_t bytes() const { return source.bytes() + textureBytes; }
         void release();
@@ -68,6 +70,7 @@ private:
     std::deque<Entry> entries_;  ///< By picture id.
     float usualScale_ = 0;
     std::int64_t frame_ = 0;
+    std::int64_t lastPreload_ = -1;
     bool grown_ = false;
 };
 

@@ -31,7 +31,8 @@ void PictureLoader::startBatch() {
     batch_ = std::async(std::launch::async, [batch = std::move(batch)] {
         std::vector<Decoded> decoded;
         decoded.reserve(batch.size());
-        for (const auto& [picture, size, file] : batch) decoded.push_back({picture, Bitmap::load(file, size.x, size.y)});
+        for (const auto& [picture, size, file] : batch)
+            decoded.push_back({picture, Bitmap::load(file, size.x, size.y)});
         return decoded;
     });
 }

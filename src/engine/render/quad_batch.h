@@ -46,7 +46,6 @@ public:
     void clip(const PixelBox& box) { clip_ = box; }
     void draw();
 
-
 private:
     /// Corners that one call can draw.
     struct Run {

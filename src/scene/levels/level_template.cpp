@@ -134,6 +134,7 @@ void addWaves(Object& parent, const Level& level, float offset) {
 
 void addBoss(Object& parent, const Level& level) {
     const BossType& boss = *level.boss;
+    engine::preloadFolder("bosses");  // Its body and escorts do not exist until it arrives.
     auto& group = parent.add("BossGroup", {0, boss.groupHeight, 0}).add<SetActiveEnemyGroup>();
     group.OK_boss = !level.bossAt;
     for (const Level::Wave& wave : level.waves) group.StartTime = std::max(group.StartTime, wave.at);

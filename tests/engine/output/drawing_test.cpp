@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/host/host.h"
+#include "engine/render/frame_stats.h"
 #include "engine/render/particle_motion.h"
 
 namespace {
@@ -117,6 +118,26 @@ TEST_F(Drawing, ClipsNestAndEndWithTheirObject) {
     for (const Vec2& outside : {Vec2{300, 0}, Vec2{-100, 0}, Vec2{100, 100}}) EXPECT_EQ(onCanvas(outside), blackPixel);
     EXPECT_EQ(onCanvas({0, 800}), greenPixel) << "a smaller z is in front";
     EXPECT_EQ(onCanvas({0, -800}), bluePixel) << "the overlay is in front";
+}
+
+TEST_F(Drawing, OnlyAnOpaqueCoverOverTheWholeScreenSparesWhatLiesUnderIt) {
+    square({0, 0, 0}, redPixel).size = {20, 30};
+    Object& window = canvas().add("Window", {0, 0}, {400, 400});
+    Image& cover = block(window, {0, 0}, engine::canvasSize, bluePixel);
+    shoot();
+    EXPECT_EQ(engine::frameStats().quads, 1);
+
+    cover.color.a = 0.5F;
+    shoot();
+    EXPECT_GT(onCanvas({0, 0}) & redPixel, 0U) << "see-through";
+    cover.color.a = 1;
+    cover.object().setLocalPosition({-8, 0, 0});
+    shoot();
+    EXPECT_EQ(onCanvas({718, 0}), redPixel) << "not quite in place";
+    cover.object().setLocalPosition({0, 0, 0});
+    window.add<engine::Clip>();
+    shoot();
+    EXPECT_EQ(onCanvas({300, 0}), redPixel) << "clipped";
 }
 
 TEST_F(Drawing, ALabelIsRedrawnWhenItsTextChanges) {
