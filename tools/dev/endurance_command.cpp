@@ -14,9 +14,9 @@ namespace dev {
 namespace {
 
 struct Marathon {
-    int from = 91;
-    int to = 140;
-    int stepsPerPicture = 30;
+    int from = 90;
+    int to = 139;
+    int stepsPerPicture = 120;
 };
 
 /// The most that any picture of a fight took.

@@ -199,13 +199,13 @@ void StageStart::placeLevel() {
 /// The title's two seconds are the time to decode what the battle will show.
 void StageStart::preloadRun() const {
     for (const Object* shown :
-         {OBJ_CurrentBackground, OBJ_tempCurrentLevel, GM->OBJ_Player, GM->OBJ_DroneGamePlay[GM->NUM_currentDrone],
-          GM->OBJ_GamePlayCanvas, GM->Eff_playerBomb[GM->NUM_currentPlayer]}) {
+         {OBJ_CurrentBackground, OBJ_tempCurrentLevel, OBJ_GameTextMenu, GM->OBJ_GamePlayCanvas, GM->OBJ_ClearMenu,
+          GM->OBJ_Player, GM->OBJ_DroneGamePlay[GM->NUM_currentDrone], GM->Eff_playerBomb[GM->NUM_currentPlayer]}) {
         engine::preloadTree(*shown);
     }
-    for (const char* folder :
-         {"effects", "auras", "items", "bullets", "weapons", "missiles", "sorties", "enemies", "ui"})
-        engine::preloadFolder(folder);
+    constexpr const char* folders[] = {"effects",  "auras",   "items",   "bullets", "weapons",
+                                       "missiles", "sorties", "enemies", "ui"};
+    for (const char* folder : folders) engine::preloadFolder(folder);
 }
 
 void StageStart::startMusic() {

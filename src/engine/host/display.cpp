@@ -27,10 +27,11 @@ glm::ivec2 firstWindowSize() {
     return {height / 16 * 9, height / 16 * 16};
 }
 
-/// Left to itself the allocator keeps the memory of dropped pictures, in a heap for each thread, and the process grows
-/// with every stage.
+/// Left to itself the allocator keeps the megabytes that decoding a backdrop takes, in a heap for each thread, and the
+/// process grows with every stage. Smaller blocks are still reused, since fresh pages are slow to touch.
 void returnLargeBlocksToTheSystem() {
-    mallopt(M_MMAP_THRESHOLD, 256 << 10);
+    mallopt(M_MMAP_THRESHOLD, 3 << 20);
+    mallopt(M_TRIM_THRESHOLD, 8 << 20);
     mallopt(M_ARENA_MAX, 1);
 }
 

@@ -12,18 +12,21 @@ TextureRegion Atlas::add(const Bitmap& bitmap) {
     return {page.get(), corner / float{pageSide}, (corner + Vec2(bitmap.width, bitmap.height)) / float{pageSide}};
 }
 
+void Atlas::keepSparePage() {
+    const std::size_t used = shelves_.empty() ? 0 : shelves_.back().page + 1;
+    if (pages_.size() == used) pages_.emplace_back(renderer_, pageSide, pageSide);
+}
+
 Atlas::Shelf& Atlas::shelfFor(int width, int height) {
     const int step = height <= 64 ? 8 : 16;
     height = (height + step - 1) / step * step;
     for (Shelf& shelf : shelves_) {
         if (shelf.height == height && shelf.used + width <= pageSide) return shelf;
     }
-    int top = shelves_.empty() ? pageSide : shelves_.back().top + shelves_.back().height;
-    if (top + height > pageSide) {
-        pages_.emplace_back(renderer_, pageSide, pageSide);
-        top = 0;
-    }
-    return shelves_.emplace_back(Shelf{pages_.size() - 1, top, height, 0});
+    const int top = shelves_.empty() ? pageSide : shelves_.back().top + shelves_.back().height;
+    if (top + height <= pageSide) return shelves_.emplace_back(Shelf{shelves_.back().page, top, height, 0});
+    keepSparePage();
+    return shelves_.emplace_back(Shelf{pages_.size() - 1, 0, height, 0});
 }
 
 }  // namespace engine

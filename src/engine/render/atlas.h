@@ -13,6 +13,8 @@ public:
 
     static bool takes(const Bitmap& bitmap) { return bitmap.width <= maxSide && bitmap.height <= maxSide; }
     TextureRegion add(const Bitmap& bitmap);
+    /// Makes the next page ahead of need, since that can take longer than a frame.
+    void keepSparePage();
 
 private:
     static constexpr int pageSide = 1024;

@@ -107,6 +107,7 @@ void PictureCache::preload() {
     while (const Picture picture = nextPictureToPreload()) {
         expect(picture);
         use(picture).preloaded = lastPreload_ = frame_;
+        atlas_.keepSparePage();
     }
     for (auto& [picture, bitmap] : loader_.collect()) {
         Entry& entry = use(picture);
