@@ -66,7 +66,7 @@ void RandomBox::setSpinning(bool spinning) {
     GM->OK_backLock = spinning;
     GM->OBJ_IconBtn[IconBtn::Back]->parent()->setActive(!spinning);
     GM->showBuyButtons(!spinning);
-    BTN_adWatch->setInteractable(!spinning);
+    BTN_adWatch->setInteractable(!spinning && NUM_RemainingTime > 0);  // the free spin may follow the last
 }
 
 void RandomBox::spendSpin() {
@@ -75,9 +75,10 @@ void RandomBox::spendSpin() {
 }
 
 void RandomBox::rest() {
+    stop<&RandomBox::DailyTimer>();
     if (NUM_RemainingTime <= 0) return showState(false, noSpinsLeftText());
     saveCurrentTime();
-    restart<&RandomBox::DailyTimer>();
+    start<&RandomBox::DailyTimer>();
 }
 
 void RandomBox::saveCurrentTime() {

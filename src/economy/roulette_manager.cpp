@@ -4,6 +4,8 @@
 #include "economy/random_box.h"
 
 void Roulette_Manager::Start_Spin() {
+    // The advert's reward comes a moment after the advert, which is time enough to leave.
+    if (GM->GS == GameState::Lobby) GM->Go_RandomBox();
     buttonSpin->setInteractable(false);
     roulette->Spin([this](const RoulettePieceData& slice) { EndOfSpin(slice); });
     GM->get<RandomBox>().Start_Roulette();
