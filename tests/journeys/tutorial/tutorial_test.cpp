@@ -178,15 +178,3 @@ TEST_F(TutorialJourney, LevelsTakenBeforeStageOneStillRevealTheLobby) {
     EXPECT_FALSE(guiding());
     EXPECT_TRUE(game.reachable("Attendance"));
 }
-
-TEST_F(TutorialJourney, ShowsHowToSteerUntilTheFirstDrag) {
-    game.boot().tap("Guest").tap("LobbyMenu/Start").tap("Stage1").tap("StageCard/Play").wait(6);
-    EXPECT_TRUE(game.shown("SteeringHint"));
-    game.drag({0, -600}, {200, -600}, 0.3F);
-    EXPECT_FALSE(game.shown("SteeringHint"));
-
-    driver::winAtOnce(game);
-    driver::fly(game);
-    game.wait(6);
-    EXPECT_FALSE(game.shown("SteeringHint")) << "not for a pilot who has won a stage";
-}

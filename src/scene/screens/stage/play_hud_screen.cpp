@@ -1,7 +1,6 @@
 #include <cmath>
 
 #include "core/game_mnger.h"
-#include "core/stage_table.h"
 #include "scene/kit/kit.h"
 #include "scene/screens/stage/stage_screens.h"
 
@@ -111,29 +110,6 @@ private:
     Vec2 wordsAt_;
 };
 
-/// Shows its child from the hand-over of a newcomer's plane until the first drag.
-class UntilFirstDrag final : public Component {
-    void onEnable() override { wanted_ = wanted_ && !Prefs::HasKey(stages::starsKey(1)); }
-    void onUpdate() override {
-        const bool flying = GM->OBJ_GameplayUI_R->active();
-        if (flying && input().pointerHeld() && input().pointerDelta() != Vec2{0}) wanted_ = false;
-        object().child(0).setActive(wanted_ && flying);
-    }
-
-    bool wanted_ = true;
-};
-
-void addSteeringHint(Object& hud) {
-    const auto holder = kit::group(hud, "Steering", {60, -1000});
-    const auto hint = kit::popIn(kit::group(holder, "SteeringHint")).hide();
-    kit::stripe(hint, "Track", {0, 0}, {640, 12}, Color::white.withAlpha(0.7F));
-    kit::icon(hint, "icons/back", {-320, 0}, 110);
-    kit::icon(hint, "icons/next", {320, 0}, 110);
-    const auto swipe = [](Object& self, float t) { self.appearance.offset.x = 210 * std::sin(2 * engine::pi * t); };
-    kit::icon(hint, "icons/hand", {22, -95}, 220)->add<Animator>(Animation{"Swipe", 2, swipe, /*loop=*/true});
-    holder->add<UntilFirstDrag>();
-}
-
 struct ActionButton {
     kit::Widget slot, button, gauge;
 };
@@ -191,5 +167,4 @@ void buildPlayHud(Object& canvas, GameMnger& gm) {
     addReadouts(hud, gm);
     addRightBlock(hud, gm);
     addActionButtons(hud, gm);
-    addSteeringHint(hud);
 }
