@@ -77,6 +77,7 @@ void WeeklyBoss::Select_WeeklyBoss(int week) {
 
     OK_alreadyCheck = true;
     GM->OBJ_IconBtn[IconBtn::MedalShop]->hide();
+    GM->OBJ_IconBtn[IconBtn::HangarShortcut]->show();
     GM->OBJ_WeeklyBossMenu->hide();
     OBJ_WeeklyBossSelect->show();
     Select_BossLevel(savedIndex(weeklyChoiceKey(week), weekly::levelCount));
@@ -151,6 +152,7 @@ void WeeklyBoss::onPicksChanged() { Check_LevelClear(); }
 
 void WeeklyBoss::Close_WeeklyBoss() {
     GM->GS = GameState::WeeklyBoss;
+    GM->OBJ_IconBtn[IconBtn::HangarShortcut]->hide();
     GM->OBJ_IconBtn[IconBtn::MedalShop]->show();
     GM->OBJ_WeeklyBossMenu->show();
     OBJ_WeeklyBossSelect->hide();

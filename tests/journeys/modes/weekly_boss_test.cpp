@@ -30,6 +30,16 @@ TEST_F(WeeklyJourney, TheWeekdayOpensItsBossAndSwipesChooseTheLevel) {
     EXPECT_EQ(gm().NUM_needEnergy, 8);
 }
 
+TEST_F(WeeklyJourney, TheHangarShortcutLeadsBackToTheChosenLevel) {
+    pickCraft(openMode(game.boot(), "WeeklyBoss").tap("Boss3/Go"), 1, 2);
+    game.tap("HangarShortcut");
+    EXPECT_EQ(gm().GS, GameState::UpgradeMenu_Weekly);
+    takeOff(game.back());
+    expectFlying(1, 2);
+    giveUpRun(game);
+    EXPECT_FALSE(game.back().shown("HangarShortcut"));
+}
+
 TEST_F(WeeklyJourney, EachBossPaysItsOwnRewardAndUsesUpThePlaneThatBeatIt) {
     game.set("40", 1).set("50", 1).set("60", 1).setDate({2025, 3, 16, 10});
     openMode(game.boot(), "WeeklyBoss");

@@ -29,6 +29,8 @@ void addEnergyMeter(Object& bar, GameMnger& gm) {
     gm.TXT_energy = amount;
     gm.TXT_energyTime = kit::label(entry, "Recharge", {-150, -46}, {110, 50}, {38, kit::colors::green});
     gm.OBJ_EnergyFreeIcon = kit::image(entry, "Unlimited", "icons/endless", {4, 0}, {130, 130}).hide();
+    // A member's buy button loses its "+". This mark comes after it, and fills the gap.
+    kit::icon(*gm.OBJ_EnergyFreeIcon, "icons/premium", Vec2{entry.child(1)->localPosition()} - Vec2{4, 0}, 116);
 }
 
 void addMedalCounter(Object& parent, GameMnger& gm) {
