@@ -17,7 +17,7 @@ std::vector<std::string> builtCheckKeys() {
 }
 
 /// Only whole thousandths of a float are checked; the value itself keeps all its bits.
-std::string checkTextOf(float value) { return fmt::format("{:.0f}", std::floor(value * 1000) + 0.0f); }
+std::string checkTextOf(float value) { return fmt::format("{:.0f}", std::floor(value * 1000) + 0.0F); }
 
 /// Not the game's random source: saving a value must not change how a seeded run plays out.
 int anyKeyIndex(std::size_t count) {

@@ -82,6 +82,6 @@ int missionsDone(std::string_view record) {
     return done;
 }
 
-float missionGaugeFill(int done) { return done == 11 ? 0.85f : static_cast<float>(done) * 0.084f; }
+float missionGaugeFill(int done) { return done == 11 ? 0.85F : static_cast<float>(done) * 0.084F; }
 
 }  // namespace stages

@@ -38,7 +38,10 @@ public:
     std::function<float(float)> spinningCurve;
     bool isSpinning = false;
 
-    float pieceAngle() const { return static_cast<float>(360 / roulettePieceData.size()); }
+    float pieceAngle() const {
+        const std::size_t wholeDegrees = 360 / roulettePieceData.size();
+        return static_cast<float>(wholeDegrees);
+    }
     float halfPieceAngle() const { return pieceAngle() / 2; }
     /// How far from a slice's middle a spin may stop.
     float halfPieceAngleWithPaddings() const { return halfPieceAngle() * 0.75F; }

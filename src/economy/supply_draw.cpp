@@ -42,6 +42,7 @@ Routine SupplyDraw::SupplyShuffle(Draw draw) {
     const bool paid = !OK_supplyFree;
     PendingCredits& credits = GM->pendingCredits;
     std::vector<PendingCredits::Ticket> units;
+    units.reserve(draw.units);
     for (int unit = 0; unit < draw.units; ++unit) {
         units.push_back(credits.owe([this, draw, slot = draw.slot(unit)] {
             draw.planes() ? StartShufflePiece(slot, draw.group) : StartShufflePieceDrone(slot, draw.group);

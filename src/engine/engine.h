@@ -1,7 +1,6 @@
 #pragma once
 
-// All of the engine that rules and scenes use, with its everyday names in the
-// global namespace. See docs/engine.md.
+// All of the engine that rules and scenes use, with its everyday names in the global namespace. See docs/engine.md.
 
 #include <algorithm>
 #include <array>

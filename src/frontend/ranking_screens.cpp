@@ -100,9 +100,9 @@ void RankingScreens::Close_RankingMenu() {
 void RankingScreens::Go_RankingFlagMenu() {
     Object& tabBar = *GM->OBJ_IconBarMenu;
     if (!OK_RankingFlagMenu) {
-        beneathChooser.clear();
+        beneathChooser_.clear();
         for (Object* part : {GM->OBJ_LobbyMenu.get(), &tabBar, tabBar.parent(), GM->OBJ_IconBtn[IconBtn::Back].get()}) {
-            beneathChooser.emplace_back(part, part->activeSelf());
+            beneathChooser_.emplace_back(part, part->activeSelf());
         }
     }
     OK_RankingFlagMenu = true;
@@ -122,7 +122,7 @@ void RankingScreens::Close_RankingFlagMenu() {
     Prefs::SetInt("UserFlag", NUM_flag);
 
     OBJ_SelectFlagMenu->hide();
-    for (const auto& [part, wasShown] : beneathChooser) part->setActive(wasShown);
+    for (const auto& [part, wasShown] : beneathChooser_) part->setActive(wasShown);
     GM->OBJ_IconGroup->show();
     if (GM->GS != GameState::InfinityMenu) Go_RankingMenu(get<LeaderboardManager>().NUM_RankingType);
 }

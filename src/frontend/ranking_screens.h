@@ -31,5 +31,5 @@ public:
 
 private:
     /// What the flag chooser shows and hides, and whether each was shown before it opened.
-    std::vector<std::pair<Ref<Object>, bool>> beneathChooser;
+    std::vector<std::pair<Ref<Object>, bool>> beneathChooser_;
 };

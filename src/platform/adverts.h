@@ -30,8 +30,7 @@ enum class BannerKind {
     Box      ///< 300 x 250 in the middle of the screen
 };
 
-/// A place for a banner. It is created hidden and empty, and leaves the screen
-/// when it is destroyed.
+/// A place for a banner. It is created hidden and empty, and leaves the screen when it is destroyed.
 class BannerView {
 public:
     virtual ~BannerView() = default;
@@ -42,8 +41,7 @@ public:
     virtual std::string responseInfo() const = 0;
 };
 
-/// The first advert network: rewarded, app-open and banner adverts. Every
-/// result arrives on a later step.
+/// The first advert network: rewarded, app-open and banner adverts. Every result arrives on a later step.
 class PrimaryAdNetwork {
 public:
     /// Receives the advert, or nothing when it failed to load.

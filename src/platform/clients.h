@@ -11,8 +11,7 @@
 #include "platform/settings.h"
 #include "platform/store.h"
 
-/// The clients of the Platform that exists at the moment. This is all that the
-/// rules see of it.
+/// The clients of the Platform that exists at the moment. This is all that the rules see of it.
 namespace platform {
 
 Preferences& prefs();

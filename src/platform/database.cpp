@@ -15,8 +15,7 @@ namespace fs = std::filesystem;
 
 std::unique_ptr<SQLite::Database> openChecked(const std::string& name, const char* schema) {
     auto database = std::make_unique<SQLite::Database>(name, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-    // Closing would otherwise fold the journal into a file that may turn out to
-    // be damaged.
+    // Closing would otherwise fold the journal into a file that may turn out to be damaged.
     sqlite3_db_config(database->getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     database->exec(
         "PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL; "

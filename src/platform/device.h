@@ -7,8 +7,7 @@
 
 namespace platform {
 
-/// The languages the game tells apart. The first ten stand in the order of the
-/// game's own language numbers.
+/// The languages the game tells apart. The first ten stand in the order of the game's own language numbers.
 enum class SystemLanguage {
     English,
     Korean,
@@ -68,8 +67,7 @@ public:
     virtual bool internetReachable() const = 0;
 
     virtual ScreenSize screenSize() const = 0;
-    /// Asks for full screen at this size. A desktop window stays as the player
-    /// arranged it.
+    /// Asks for full screen at this size. A desktop window stays as the player arranged it.
     virtual void requestResolution(ScreenSize size) = 0;
     virtual void keepScreenOn() = 0;
 

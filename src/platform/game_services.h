@@ -38,8 +38,7 @@ struct UserProfile {
     std::string userName;
 };
 
-/// Sign-in, saved games, leaderboards and achievements. Every result arrives on
-/// a later step.
+/// Sign-in, saved games, leaderboards and achievements. Every result arrives on a later step.
 class GameServices {
 public:
     virtual ~GameServices() = default;

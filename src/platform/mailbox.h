@@ -6,8 +6,7 @@
 
 namespace platform {
 
-/// Holds the clients' results until the next step, so that no handler runs
-/// inside the request that caused it.
+/// Holds the clients' results until the next step, so that no handler runs inside the request that caused it.
 class Mailbox {
 public:
     void post(std::function<void()> result) { waiting.push_back(std::move(result)); }

@@ -32,11 +32,11 @@ Platform::Platform(const Options& options)
       device(options.attached),
       gameServices(fileIn(options, "services.db"), device, mailbox, notices),
       analytics(fileIn(options, "analytics.log")),
-      outer(std::exchange(currentPlatform, this)) {}
+      outer_(std::exchange(currentPlatform, this)) {}
 
 Platform::~Platform() {
     prefs.commit();
-    currentPlatform = outer;
+    currentPlatform = outer_;
 }
 
 void Platform::step(float seconds) {

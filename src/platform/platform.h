@@ -22,13 +22,11 @@ struct Options {
     bool attached = false;
 };
 
-/// "vantrell" in the user's data directory. Throws StorageError when the
-/// environment names none.
+/// "vantrell" in the user's data directory. Throws StorageError when the environment names none.
 std::filesystem::path userDataDirectory();
 
-/// Owns everything a phone would supply. While it exists, the functions of
-/// clients.h return its clients; it must outlive the game's objects, which hold
-/// adverts and save values as they go.
+/// Owns everything a phone would supply. While it exists, the functions of clients.h return its clients; it must
+/// outlive the game's objects, which hold adverts and save values as they go.
 class Platform {
     Mailbox mailbox;
 
@@ -50,16 +48,15 @@ public:
     LocalFallbackAds fallbackAds{device, advertScreen, mailbox};
     LocalStore store{device, prefs, mailbox};
 
-    /// Ends a frame: delivers the results that are waiting, then commits the
-    /// frame's preference writes.
-    void step(float seconds = 1.0f / 60);
+    /// Ends a frame: delivers the results that are waiting, then commits the frame's preference writes.
+    void step(float seconds = 1.0F / 60);
 
     /// Leaves everything as a new process would find it: saved data stays;
     /// sign-in, adverts and results go.
     void relaunch();
 
 private:
-    Platform* outer;
+    Platform* outer_;
 };
 
 /// The most recently created Platform that still exists.

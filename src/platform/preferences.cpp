@@ -8,8 +8,7 @@
 namespace platform {
 namespace {
 
-// `type` is the value's position in Preferences::Value. A float is stored as
-// its bits, which keeps every one of them.
+// `type` is the value's position in Preferences::Value. A float is stored as its bits, which keeps every one of them.
 constexpr const char* preferenceSchema = R"(
     CREATE TABLE IF NOT EXISTS preference (key TEXT PRIMARY KEY, type INTEGER NOT NULL, value NOT NULL) WITHOUT ROWID;
     SELECT key, type, value FROM preference LIMIT 0)";
@@ -26,51 +25,52 @@ const std::string& storedForm(const std::string& value) { return value; }
 
 }  // namespace
 
-Preferences::Preferences(std::filesystem::path path, Notices& noticeList) : file(std::move(path)), notices(noticeList) {
-    if (file.empty()) return;
-    database = openDatabase(file, preferenceSchema, notices);
-    SQLite::Statement rows(*database, "SELECT key, type, value FROM preference");
+Preferences::Preferences(std::filesystem::path path, Notices& noticeList)
+    : file_(std::move(path)), notices_(noticeList) {
+    if (file_.empty()) return;
+    database_ = openDatabase(file_, preferenceSchema, notices_);
+    SQLite::Statement rows(*database_, "SELECT key, type, value FROM preference");
     while (rows.executeStep()) {
-        values.emplace(rows.getColumn(0).getString(), storedValue(rows.getColumn(1).getInt(), rows.getColumn(2)));
+        values_.emplace(rows.getColumn(0).getString(), storedValue(rows.getColumn(1).getInt(), rows.getColumn(2)));
     }
 }
 
 Preferences::~Preferences() = default;
 
 void Preferences::set(const std::string& key, Value value) {
-    values.insert_or_assign(key, std::move(value));
-    if (database) changed.insert(key);
+    values_.insert_or_assign(key, std::move(value));
+    if (database_) changed_.insert(key);
 }
 
 void Preferences::deleteKey(const std::string& key) {
-    if (values.erase(key) > 0 && database) changed.insert(key);
+    if (values_.erase(key) > 0 && database_) changed_.insert(key);
 }
 
 void Preferences::deleteAll() {
-    while (!values.empty()) deleteKey(std::string(values.begin()->first));
+    while (!values_.empty()) deleteKey(std::string(values_.begin()->first));
 }
 
 void Preferences::commit() {
-    if (changed.empty()) return;
+    if (changed_.empty()) return;
     try {
         writeChanges();
-        changed.clear();
-        lastCommitFailed = false;
-    } catch (const SQLite::Exception&) {
-        if (!lastCommitFailed) notices.push_back({Notice::Kind::SaveNotWritten, file});
-        lastCommitFailed = true;
+        changed_.clear();
+        lastCommitFailed_ = false;
+    } catch (const std::exception&) {
+        if (!lastCommitFailed_) notices_.push_back({Notice::Kind::SaveNotWritten, file_});
+        lastCommitFailed_ = true;
     }
 }
 
 void Preferences::writeChanges() {
-    SQLite::Transaction transaction(*database);
-    SQLite::Statement put(*database, "INSERT OR REPLACE INTO preference VALUES (?, ?, ?)");
-    SQLite::Statement remove(*database, "DELETE FROM preference WHERE key = ?");
-    for (const std::string& key : changed) {
-        const auto found = values.find(key);
-        SQLite::Statement& statement = found == values.end() ? remove : put;
+    SQLite::Transaction transaction(*database_);
+    SQLite::Statement put(*database_, "INSERT OR REPLACE INTO preference VALUES (?, ?, ?)");
+    SQLite::Statement remove(*database_, "DELETE FROM preference WHERE key = ?");
+    for (const std::string& key : changed_) {
+        const auto found = values_.find(key);
+        SQLite::Statement& statement = found == values_.end() ? remove : put;
         statement.bind(1, key);
-        if (found != values.end()) {
+        if (found != values_.end()) {
             put.bind(2, static_cast<int>(found->second.index()));
             std::visit([&](const auto& value) { put.bind(3, storedForm(value)); }, found->second);
         }

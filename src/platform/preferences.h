@@ -15,9 +15,8 @@ class Database;
 
 namespace platform {
 
-/// The key-value preference store. Reads and writes touch only memory; `commit`
-/// puts all the writes since the last one on disk, or none of them. A key that
-/// is missing, or was written with another type, reads as the fallback.
+/// The key-value preference store. Reads and writes touch only memory; `commit` puts all the writes since the last one
+/// on disk, or none of them. A key that is missing, or was written with another type, reads as the fallback.
 class Preferences {
 public:
     using Value = std::variant<int, float, std::string>;
@@ -29,8 +28,8 @@ public:
     int getInt(const std::string& key, int fallback = 0) const { return get(key, fallback); }
     float getFloat(const std::string& key, float fallback = 0) const { return get(key, fallback); }
     std::string getString(const std::string& key, const std::string& fallback = {}) const { return get(key, fallback); }
-    bool hasKey(const std::string& key) const { return values.contains(key); }
-    const std::unordered_map<std::string, Value>& all() const { return values; }
+    bool hasKey(const std::string& key) const { return values_.contains(key); }
+    const std::unordered_map<std::string, Value>& all() const { return values_; }
 
     void setInt(const std::string& key, int value) { set(key, value); }
     void setFloat(const std::string& key, float value) { set(key, value); }
@@ -38,26 +37,25 @@ public:
     void deleteKey(const std::string& key);
     void deleteAll();
 
-    /// A commit that fails raises one notice and keeps the writes for the next
-    /// attempt.
+    /// A commit that fails raises one notice and keeps the writes for the next attempt.
     void commit();
 
 private:
     template <class T>
     T get(const std::string& key, const T& fallback) const {
-        const auto found = values.find(key);
-        const T* value = found == values.end() ? nullptr : std::get_if<T>(&found->second);
+        const auto found = values_.find(key);
+        const T* value = found == values_.end() ? nullptr : std::get_if<T>(&found->second);
         return value ? *value : fallback;
     }
     void set(const std::string& key, Value value);
     void writeChanges();
 
-    std::filesystem::path file;
-    Notices& notices;
-    std::unique_ptr<SQLite::Database> database;
-    std::unordered_map<std::string, Value> values;
-    std::unordered_set<std::string> changed;
-    bool lastCommitFailed = false;
+    std::filesystem::path file_;
+    Notices& notices_;
+    std::unique_ptr<SQLite::Database> database_;
+    std::unordered_map<std::string, Value> values_;
+    std::unordered_set<std::string> changed_;
+    bool lastCommitFailed_ = false;
 };
 
 }  // namespace platform

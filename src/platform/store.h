@@ -16,8 +16,7 @@ struct Product {
 
 enum class PurchaseFailure { Cancelled, AlreadyOwned, Unavailable };
 
-/// The in-app purchase client. Every purchase ends in exactly one of the
-/// listener's calls, on a later step.
+/// The in-app purchase client. Every purchase ends in exactly one of the listener's calls, on a later step.
 class Store {
 public:
     struct Listener {
@@ -29,8 +28,7 @@ public:
 
     /// Replaces the products on sale and the listener.
     virtual void initialize(std::vector<Product> products, Listener listener) = 0;
-    /// `title` is what the confirmation calls the product, in the player's
-    /// language.
+    /// `title` is what the confirmation calls the product, in the player's language.
     virtual void purchase(const std::string& productId, const std::string& title) = 0;
 };
 

@@ -61,7 +61,7 @@ public:
     void ShowRewardedAd(int Num_Ad);
     void AdReward();
     void AdFailed_Message();
-    void _ShowAndroidToastMessage(const std::string& message);
+    void _ShowAndroidToastMessage(const std::string& message);  // NOLINT(clang-diagnostic-reserved-identifier)
     void Hide_Toast() { OBJ_ToastUi->hide(); }
     Routine Lock_AdBtn();
     void LogResponseInfo() const;

@@ -98,14 +98,14 @@ void CloudSaveMnger::OnSavedGameDataRead(Status status, const std::string& data)
     if (status != Status::Success) return;
     const std::optional<cloud::Values> values = cloud::readDocument(data, nTotalelemListCount);
     if (!values) return;
-    restored = *values;
-    cloud::restore(restored);
+    restored_ = *values;
+    cloud::restore(restored_);
     callAfter<&CloudSaveMnger::Go_MainScene>(0.5F);
 }
 
 void CloudSaveMnger::Go_MainScene() {
     // This scene's timers have gone on meanwhile, and may have saved its old energy or half a day change.
-    cloud::restore(restored);
+    cloud::restore(restored_);
     app().loadScene("MainScene");
 }
 

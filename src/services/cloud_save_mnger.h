@@ -44,5 +44,5 @@ private:
     Routine DailyTimer_Cloud();
 
     DateTime startTime;
-    cloud::Values restored;
+    cloud::Values restored_;
 };

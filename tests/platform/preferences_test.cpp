@@ -37,7 +37,7 @@ TEST_F(PreferenceFile, KeepsWhatWasCommittedExactlyAndNothingElse) {
     {
         Preferences prefs = open();
         prefs.setInt("int", std::numeric_limits<int>::min());
-        prefs.setFloat("float", -0.0f);
+        prefs.setFloat("float", -0.0F);
         prefs.setString("text", awkward);
         prefs.setString("digits", "007");
         prefs.setInt("deleted", 1);
@@ -48,7 +48,7 @@ TEST_F(PreferenceFile, KeepsWhatWasCommittedExactlyAndNothingElse) {
     }
     const Preferences prefs = open();
     EXPECT_EQ(prefs.getInt("int"), std::numeric_limits<int>::min());
-    EXPECT_EQ(std::bit_cast<int>(prefs.getFloat("float", 1)), std::bit_cast<int>(-0.0f));
+    EXPECT_EQ(std::bit_cast<int>(prefs.getFloat("float", 1)), std::bit_cast<int>(-0.0F));
     EXPECT_EQ(prefs.getString("text"), awkward);
     EXPECT_EQ(prefs.getString("digits"), "007");
     EXPECT_EQ(prefs.getInt("digits", -1), -1) << "another type reads as the fallback";

@@ -65,12 +65,12 @@ float Game::savedFloat(const std::string& key) const { return EncryptedPlayerPre
 std::string Game::savedString(const std::string& key) const { return EncryptedPlayerPrefs::GetString(key); }
 
 Game& Game::setDate(DateTime moment) {
-    application->clock.setCalendar(moment);
+    application_->clock.setCalendar(moment);
     return *this;
 }
 
 Game& Game::seed(std::uint64_t value) {
-    application->random = engine::Random(value);
+    application_->random = engine::Random(value);
     return *this;
 }
 
@@ -80,38 +80,38 @@ Game& Game::offline(bool on) {
 }
 
 Game& Game::quit() {
-    if (!running) return *this;
-    running = false;
-    const DateTime moment = application->clock.now();
-    const engine::Random random = application->random;
-    application.reset();
+    if (!running_) return *this;
+    running_ = false;
+    const DateTime moment = application_->clock.now();
+    const engine::Random random = application_->random;
+    application_.reset();
     phone.relaunch();
-    application = std::make_unique<engine::App>();
-    application->random = random;
+    application_ = std::make_unique<engine::App>();
+    application_->random = random;
     return setDate(moment);
 }
 
 Game& Game::launch() {
     quit();
-    scene::launch(*application, phone);
-    running = true;
+    scene::launch(*application_, phone);
+    running_ = true;
     return step();
 }
 
 Game& Game::boot() {
     launch().waitUntil([this] {
         if (phone.advertScreen.showing()) phone.advertScreen.close();
-        return application->sceneName() == "MainScene";
+        return application_->sceneName() == "MainScene";
     });
     return step(3);  // the start steps, then the answers to what they asked of the platform
 }
 
 void Game::requireRunning() const {
-    if (!running) throw Failure("the game is not running");
+    if (!running_) throw Failure("the game is not running");
 }
 
 GameMnger& Game::gm() const {
-    if (application->sceneName() != "MainScene") throw Failure("the main scene is not running");
+    if (application_->sceneName() != "MainScene") throw Failure("the main scene is not running");
     return *GameMnger::GM;
 }
 
@@ -120,13 +120,13 @@ Game& Game::step(int count) {
         requireRunning();
         beforeStep.emit();
         pilot.step();
-        application->step();
+        application_->step();
     }
     return *this;
 }
 
 Game& Game::wait(float duration) {
-    if (!running) return setDate(application->clock.now().addSeconds(duration));
+    if (!running_) return setDate(application_->clock.now().addSeconds(duration));
     return step(stepsIn(duration));
 }
 
@@ -181,20 +181,20 @@ Game& Game::tap(Object& object) {
 Game& Game::tapAt(Vec2 point) { return drag(point, point, 0); }
 
 Game& Game::drag(Vec2 from, Vec2 to, float duration) {
-    application->input.press(engine::Input::mouse, toScreen(from));
+    application_->input.press(engine::Input::mouse, toScreen(from));
     step();
     const int moves = std::max(stepsIn(duration), from == to ? 0 : 1);
     for (int i = 1; i <= moves; ++i) {
         const float share = static_cast<float>(i) / static_cast<float>(moves);
-        application->input.move(engine::Input::mouse, toScreen(from + (to - from) * share));
+        application_->input.move(engine::Input::mouse, toScreen(from + (to - from) * share));
         step();
     }
-    application->input.release(engine::Input::mouse);
+    application_->input.release(engine::Input::mouse);
     return step();
 }
 
 Game& Game::back() {
-    application->input.pressBack();
+    application_->input.pressBack();
     return step();
 }
 
@@ -223,8 +223,8 @@ bool Game::interactable(std::string_view name) const { return find(name).get<But
 
 std::string Game::screen() const {
     requireRunning();
-    const bool inMainScene = application->sceneName() == "MainScene";
-    std::string lines = fmt::format("GS={}\n", inMainScene ? nameOf(gm().GS) : application->sceneName());
+    const bool inMainScene = application_->sceneName() == "MainScene";
+    std::string lines = fmt::format("GS={}\n", inMainScene ? nameOf(gm().GS) : application_->sceneName());
     for (const Label* label : visibleLabels()) {
         lines += fmt::format("label {} {}\n", label->object().path(), onOneLine(label->text()));
     }
@@ -238,7 +238,7 @@ std::string Game::screen() const {
 
 void Game::shot(const std::filesystem::path& file, glm::ivec2 size) const {
     requireRunning();
-    engine::saveScreenshot(*application, file, size);
+    engine::saveScreenshot(*application_, file, size);
 }
 
 }  // namespace driver

@@ -57,7 +57,7 @@ public:
     /// The same, but only as far as the boot scene's first step.
     Game& launch();
     Game& quit();
-    bool isRunning() const { return running; }
+    bool isRunning() const { return running_; }
     GameMnger& gm() const;
 
     // Time.
@@ -99,8 +99,8 @@ private:
     void requireRunning() const;
     bool tapFirstReachable(const std::function<std::vector<Object*>()>& candidates);
 
-    std::unique_ptr<engine::App> application = std::make_unique<engine::App>();
-    bool running = false;
+    std::unique_ptr<engine::App> application_ = std::make_unique<engine::App>();
+    bool running_ = false;
 };
 
 }  // namespace driver

@@ -15,23 +15,23 @@ namespace {
 class ScriptLine {
 public:
     ScriptLine(Game& runningGame, const std::string& text, std::ostream& printed)
-        : game(runningGame), output(printed), words(text) {}
+        : game(runningGame), output(printed), words_(text) {}
 
     Game& game;
     std::ostream& output;
 
-    bool atEnd() { return (words >> std::ws).eof(); }
+    bool atEnd() { return (words_ >> std::ws).eof(); }
 
     std::string word() {
         std::string next;
-        if (!(words >> next)) throw Failure("an argument is missing");
+        if (!(words_ >> next)) throw Failure("an argument is missing");
         return next;
     }
 
     /// All that is left, blanks within it included.
     std::string rest() {
         std::string text;
-        std::getline(words >> std::ws, text);
+        std::getline(words_ >> std::ws, text);
         return text.erase(text.find_last_not_of(" \t\r") + 1);
     }
 
@@ -66,7 +66,7 @@ public:
     bool onOrOff() { return choice<bool>({{"on", true}, {"off", false}}); }
 
 private:
-    std::istringstream words;
+    std::istringstream words_;
 };
 
 void setCommand(ScriptLine& line) {

@@ -82,7 +82,7 @@ Routine ResultScreen::playVictory() {
     GM->OK_firstClear = savedStar <= GM->NUM_currentDifficulty;
     GM->StageClearSave();
     // With the star saved this clear cannot be the first again, so its rewards are owed from now on.
-    winnings = {};
+    winnings_ = {};
     const auto rewards = GM->pendingCredits.owe([this] { payRewards(); });
 
     Object& stars = OBJ_ResultMenu->child(ResultChild::Stars).show();
@@ -91,7 +91,7 @@ Routine ResultScreen::playVictory() {
     }
     co_await seconds(0.5F);
 
-    co_await GM->judgeMissions(winnings);
+    co_await GM->judgeMissions(winnings_);
     co_await seconds(0.3F);
     GM->pendingCredits.settle(rewards);
     co_await revealRewards();
@@ -110,22 +110,22 @@ Routine ResultScreen::playVictory() {
 }
 
 void ResultScreen::payRewards() {
-    GM->CoinEarnedCounting((GM->OK_firstClear ? GM->NUM_rewardCoin : 0) + GM->NUM_earnedCoins + winnings.coins);
+    GM->CoinEarnedCounting((GM->OK_firstClear ? GM->NUM_rewardCoin : 0) + GM->NUM_earnedCoins + winnings_.coins);
     switch (GM->NUM_currentDifficulty) {
         case Easy:
-            if (winnings.allClear > 0 && allClearKeyIsForPlanes(GM->NUM_currentLevel)) {
+            if (winnings_.allClear > 0 && allClearKeyIsForPlanes(GM->NUM_currentLevel)) {
                 Prefs::SetInt("SupplyKey_Plane", ++GM->NUM_keyPlane);
-            } else if (winnings.allClear > 0) {
+            } else if (winnings_.allClear > 0) {
                 Prefs::SetInt("SupplyKey_Drone", ++GM->NUM_keyDrone);
             }
             if (GM->OK_firstClear) GM->planeEntry(GM->NUM_rewardAirplane - 1).addPieces(GM->NUM_rewardAirplanePiece);
             break;
         case Normal:
-            if (winnings.allClear > 0) GM->MedalEarned(winnings.allClear);
+            if (winnings_.allClear > 0) GM->MedalEarned(winnings_.allClear);
             if (GM->OK_firstClear) GM->droneEntry(GM->NUM_rewardDrone - 1).addPieces(GM->NUM_rewardDronePiece);
             break;
         default:
-            if (const int gems = (GM->OK_firstClear ? GM->NUM_rewardGem : 0) + winnings.allClear)
+            if (const int gems = (GM->OK_firstClear ? GM->NUM_rewardGem : 0) + winnings_.allClear)
                 GM->GemEarnedCounting(gems);
     }
 }

@@ -28,5 +28,5 @@ private:
     void addStar(int stars);
     void startNextGuide();
 
-    BonusMissions::Winnings winnings;
+    BonusMissions::Winnings winnings_;
 };

@@ -18,12 +18,12 @@ void recall(const Refs<Object>& objects) {
 
 Refs<Object>& SharedPools::ReturnBulletList(int NUM_BulletType) {
     const bool shared = NUM_BulletType >= 0 && NUM_BulletType < std::ssize(pooledBullets);
-    return shared ? pooledBullets[NUM_BulletType] : unsharedPools.emplace_back();
+    return shared ? pooledBullets[NUM_BulletType] : unsharedPools_.emplace_back();
 }
 
 Refs<Object>& SharedPools::ReturnMissileList(int NUM_MissileType) {
     const bool shared = NUM_MissileType >= 0 && NUM_MissileType < std::ssize(pooledMissile);
-    return shared ? pooledMissile[NUM_MissileType] : unsharedPools.emplace_back();
+    return shared ? pooledMissile[NUM_MissileType] : unsharedPools_.emplace_back();
 }
 
 Object& SharedPools::GetPooledExplosion(int bombType) {

@@ -38,5 +38,5 @@ public:
     void ScreenClear();
 
 private:
-    std::deque<Refs<Object>> unsharedPools;
+    std::deque<Refs<Object>> unsharedPools_;
 };

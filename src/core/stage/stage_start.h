@@ -38,7 +38,7 @@ public:
     /// A campaign stage or a plane stage.
     bool isStageRun() const;
     /// True while the cover hides the screen, and with it any menu.
-    bool screenCovered() const { return covered; }
+    bool screenCovered() const { return covered_; }
 
     /// Blacks the screen out for `time` real seconds and fades it in again.
     Routine ScenesChangeEff(float time);
@@ -61,5 +61,5 @@ private:
     void handOverPlane();
     void winAtOnce();
 
-    bool covered = false;
+    bool covered_ = false;
 };

@@ -20,7 +20,7 @@ Routine StageVictory::StageClear2() {
     }
     if (run != GM->runSerial || GM->GS != GameState::Gameplay) co_return;
 
-    clearedRun = run;
+    clearedRun_ = run;
     GM->NUM_playerAtk = GM->NUM_playerAtkMissile = 0;
     GM->OBJ_GamePlayCanvas->hide();
     co_await GM->WaitForRealSeconds(1);
@@ -42,7 +42,7 @@ Routine StageVictory::StageClear2() {
 }
 
 bool StageVictory::clearOverridesDeath() {
-    if (clearedRun != GM->runSerial) return false;
+    if (clearedRun_ != GM->runSerial) return false;
     GM->GS = GameState::Gameplay;
     setTimeScale(1);
     return true;
@@ -83,7 +83,7 @@ void StageVictory::handOverVictory() {
     } else if (GM->OK_challengeMode) {
         get<ChallengeMode>().OK_victory = true;
         GM->Pause_GoHome();
-    } else if (GM->NUM_gameMode != 0 || GM->NUM_infinityMode != 0) {
+    } else if (GM->NUM_gameMode != 0 || GM->NUM_infinityMode != 0 || GM->OK_raid) {
         GM->Go_Home();
     } else if (GM->OK_weeklyBoss) {
         WeeklyBoss& boss = *GM->weeklyBoss;
@@ -91,8 +91,6 @@ void StageVictory::handOverVictory() {
         boss.OK_WeeklyBossClear = boss.OK_alreadyCheck = true;
         GM->Pause_GoHome();
         boss.start<&WeeklyBoss::WeeklyBoss_Result>();
-    } else if (GM->OK_raid) {
-        GM->Go_Home();
     } else {
         GM->start<&ResultScreen::Go_Result>(true);
     }

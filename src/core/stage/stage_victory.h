@@ -28,5 +28,5 @@ private:
     void handOverVictory();
 
     /// The run whose clear is past its waiting.
-    std::optional<int> clearedRun;
+    std::optional<int> clearedRun_;
 };

@@ -21,7 +21,7 @@ Routine StageStart::GameStart2() {
     GM->GS = GameState::Gameplay;
     setTimeScale(1);
     mainCamera().object().setPosition(GM->POS_camera);
-    covered = true;
+    covered_ = true;
     screenCover->play("Scene_Moving_Close", 0.25F);
     GM->AS_BgmGamePlay->setVolume(0);
     co_await seconds(1);
@@ -39,7 +39,7 @@ Routine StageStart::GameStart2() {
     co_await seconds(0.5F);
 
     screenCover->play("Scene_Moving_Open", 0.25F);
-    covered = false;
+    covered_ = false;
     launchPlane();
     resetRun();
     placeLevel();
@@ -86,7 +86,7 @@ std::string StageStart::runTitle() const {
     if (GM->OK_weeklyBoss) return formatText("{0}<size=130>\n{1}{2}</size>", texts.STR_weeklyBoss[0], stage, level);
     if (GM->NUM_infinityMode != 0) return texts.STR_infinity[GM->NUM_infinityMode];
 
-    const std::string title = formatText("{0} {1} ", stage, level);
+    std::string title = formatText("{0} {1} ", stage, level);
     if (GM->NUM_currentLevel_Plane == 0) return title;
     return title + formatText("<size=130>\n({0})</size>", texts.STR_playerName[GM->NUM_rewardAirplane - 1]);
 }

@@ -24,9 +24,8 @@ struct SceneRecipe {
     std::vector<std::function<void()>> preparation;
 };
 
-/// The running application, with no window: clocks, input, the random source
-/// and the current scene. There is one at a time. A host (the real window, or a
-/// test) feeds it input and calls step().
+/// The running application, with no window: clocks, input, the random source and the current scene. There is one at a
+/// time. A host (the real window, or a test) feeds it input and calls step().
 class App {
 public:
     App();
@@ -42,23 +41,19 @@ public:
     /// Gives the template of a name, such as a level's. Throws for a name that it
     /// does not know.
     std::function<Template(const std::string&)> loadTemplate;
-    /// While set the scene stands still and takes no input; only the overlay
-    /// steps.
+    /// While set the scene stands still and takes no input; only the overlay steps.
     bool frozen = false;
 
     /// An empty scene until one is loaded.
     Scene& scene() const { return *scene_; }
     const std::string& sceneName() const { return sceneName_; }
-    /// A second scene that outlives scene changes. Its canvas is drawn over
-    /// everything and is offered presses first.
+    /// A second scene that outlives scene changes. Its canvas is drawn over everything and is offered presses first.
     Scene& overlay() const { return *overlay_; }
 
     void addScene(std::string name, SceneRecipe recipe);
-    /// Replaces the scene at the end of this step, or before the next when no
-    /// step is running.
+    /// Replaces the scene at the end of this step, or before the next when no step is running.
     void loadScene(const std::string& name);
-    /// Prepares a scene while the current one runs. Progress rises to 0.9 and
-    /// waits there for activateLoadedScene().
+    /// Prepares a scene while the current one runs. Progress rises to 0.9 and waits there for activateLoadedScene().
     void loadSceneInBackground(const std::string& name);
     float loadProgress() const;
     void activateLoadedScene();
@@ -70,8 +65,7 @@ public:
     /// Asks the host to end the application.
     void requestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
-    /// Tells the scene of the quit and destroys it. The destructor does so if
-    /// nobody has.
+    /// Tells the scene of the quit and destroys it. The destructor does so if nobody has.
     void quit();
 
 private:

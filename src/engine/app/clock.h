@@ -7,8 +7,7 @@
 
 namespace engine {
 
-/// The three clocks: game time, real time and the local calendar. The first two
-/// move only with the steps.
+/// The three clocks: game time, real time and the local calendar. The first two move only with the steps.
 class Clock {
 public:
     static constexpr int stepsPerSecond = 60;

@@ -9,8 +9,7 @@ namespace engine {
 
 enum class TouchPhase { Began, Moved, Stationary, Ended };
 
-/// A finger on the screen, or the held mouse button. Positions are screen
-/// points (see canvasSize).
+/// A finger on the screen, or the held mouse button. Positions are screen points (see canvasSize).
 struct Touch {
     int id = 0;
     TouchPhase phase = TouchPhase::Began;
@@ -18,8 +17,7 @@ struct Touch {
     Vec2 delta{0};
 };
 
-/// What the player does. The host feeds events in at any time; the game sees
-/// them step by step.
+/// What the player does. The host feeds events in at any time; the game sees them step by step.
 class Input {
 public:
     /// The id under which the mouse reports. Fingers have ids from 0.
@@ -32,12 +30,10 @@ public:
     void scroll(Vec2 position, float notches);
     void pressBack() { backQueued_ = true; }
 
-    /// Takes in what was fed. A press and its release never fall into the same
-    /// step.
+    /// Takes in what was fed. A press and its release never fall into the same step.
     void beginStep();
 
-    /// Everything that is down or was lifted in this step, oldest first, the
-    /// mouse included.
+    /// Everything that is down or was lifted in this step, oldest first, the mouse included.
     std::span<const Touch> pointers() const { return pointers_; }
     /// Fingers only.
     int touchCount() const;

@@ -104,11 +104,6 @@ void AudioOutput::play(Owner owner, const std::string& clip, float volume, bool 
     mixer_.play(owner, effects_.at(clip), volume, loop);
 }
 
-void AudioOutput::playBeside(Owner owner, const std::string& clip, float volume, float share) {
-    const std::scoped_lock lock(mutex_);
-    mixer_.playBeside(owner, effects_.at(clip), volume, share);
-}
-
 void AudioOutput::setVolume(Owner owner, float volume) {
     const std::scoped_lock lock(mutex_);
     mixer_.setVolume(owner, volume);

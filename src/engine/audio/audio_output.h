@@ -10,7 +10,7 @@
 
 #include "engine/audio/effect_mixer.h"
 
-using Mix_Music = struct _Mix_Music;
+using Mix_Music = struct _Mix_Music;  // NOLINT(clang-diagnostic-reserved-identifier)
 
 namespace engine {
 
@@ -35,7 +35,6 @@ public:
     bool musicPlaying() const;
 
     void play(Owner owner, const std::string& clip, float volume, bool loop);
-    void playBeside(Owner owner, const std::string& clip, float volume, float share);
     void setVolume(Owner owner, float volume);
     void stop(Owner owner);
     void setPaused(bool paused);

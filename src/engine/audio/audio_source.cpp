@@ -50,11 +50,6 @@ void AudioSource::play() {
     if (auto* output = AudioOutput::current()) output->play(this, clip_, audibleVolume(), loop);
 }
 
-void AudioSource::playOnce(std::string_view clip, float share) {
-    clipLength(clip);
-    if (auto* output = AudioOutput::current()) output->playBeside(this, std::string(clip), audibleVolume(), share);
-}
-
 void AudioSource::stopPlaying() {
     endsAt_ = 0;
     if (auto* output = AudioOutput::current()) output->stop(this);

@@ -7,9 +7,8 @@
 
 namespace engine {
 
-/// Plays one clip at a time: "sounds/<name>" or "music/<name>". Naming a clip
-/// that does not exist throws. With no audio device it behaves the same, in
-/// silence.
+/// Plays one clip at a time: "sounds/<name>" or "music/<name>". Naming a clip that does not exist throws. With no audio
+/// device it behaves the same, in silence.
 class AudioSource final : public Component {
 public:
     explicit AudioSource(std::string_view clip = {}, float volume = 1);
@@ -29,9 +28,6 @@ public:
 
     /// Plays from the beginning.
     void play();
-    /// Plays a clip beside whatever is playing, at a share of the source's
-    /// volume.
-    void playOnce(std::string_view clip, float share = 1);
     void stopPlaying();
     bool playing() const;
 

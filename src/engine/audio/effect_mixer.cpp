@@ -17,16 +17,11 @@ constexpr float volumeSlew = 1.0F / (0.004F * EffectMixer::sampleRate);
 
 void EffectMixer::play(Owner owner, std::span<const std::int16_t> samples, float volume, bool loop) {
     // Ten hits in one step are one sound, not ten on top of each other.
-    std::erase_if(voices_,
-                  [&](const Voice& voice) { return voice.owner == owner && !voice.beside && voice.position == 0; });
+    std::erase_if(voices_, [&](const Voice& voice) { return voice.owner == owner && voice.position == 0; });
     for (Voice& voice : voices_) {
-        if (voice.owner == owner && !voice.beside) voice.cutOff();
+        if (voice.owner == owner) voice.cutOff();
     }
     voices_.push_back({owner, samples, 0, volume, volume, loop});
-}
-
-void EffectMixer::playBeside(Owner owner, std::span<const std::int16_t> samples, float volume, float share) {
-    voices_.push_back({owner, samples, 0, volume, volume, false, true, share});
 }
 
 void EffectMixer::setVolume(Owner owner, float volume) {
@@ -45,8 +40,7 @@ void EffectMixer::mixInto(std::span<float> stream) {
     for (Voice& voice : voices_) {
         for (std::size_t i = 0; i + 1 < stream.size() && !voice.over(); i += 2) {
             voice.volume += std::clamp(voice.targetVolume - voice.volume, -volumeSlew, volumeSlew);
-            const float sample =
-                voice.samples[voice.position++] * voice.volume * voice.share * (effectHeadroom / 32768);
+            const float sample = voice.samples[voice.position++] * voice.volume * (effectHeadroom / 32768);
             stream[i] += sample;
             stream[i + 1] += sample;
             if (voice.loop && voice.position == voice.samples.size()) voice.position = 0;

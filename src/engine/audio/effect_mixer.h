@@ -15,8 +15,6 @@ public:
 
     /// Starts the mono `samples`, which must outlive the playing, in place of what the owner was playing.
     void play(Owner owner, std::span<const std::int16_t> samples, float volume, bool loop);
-    /// The same, at a share of the owner's volume and without cutting anything off.
-    void playBeside(Owner owner, std::span<const std::int16_t> samples, float volume, float share);
     void setVolume(Owner owner, float volume);
     void stop(Owner owner);
 
@@ -31,8 +29,6 @@ private:
         float volume;
         float targetVolume;
         bool loop = false;
-        bool beside = false;
-        float share = 1;
 
         void cutOff() {
             owner = nullptr;

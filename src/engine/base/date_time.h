@@ -14,17 +14,13 @@ struct TimeSpan {
     std::int64_t milliseconds = 0;
 
     static constexpr TimeSpan fromSeconds(double count) { return {static_cast<std::int64_t>(count * 1000)}; }
-    static constexpr TimeSpan fromMinutes(double count) { return fromSeconds(count * 60); }
     static constexpr TimeSpan fromHours(double count) { return fromSeconds(count * 3600); }
     static constexpr TimeSpan fromDays(double count) { return fromSeconds(count * 86400); }
 
     constexpr double totalSeconds() const { return static_cast<double>(milliseconds) / 1000; }
-    constexpr double totalMinutes() const { return totalSeconds() / 60; }
-    constexpr double totalHours() const { return totalSeconds() / 3600; }
     constexpr double totalDays() const { return totalSeconds() / 86400; }
 
-    /// The parts of days, hours:minutes:seconds, each cut towards zero and with
-    /// the span's sign.
+    /// The parts of days, hours:minutes:seconds, each cut towards zero and with the span's sign.
     constexpr int days() const { return static_cast<int>(milliseconds / 86'400'000); }
     constexpr int hours() const { return static_cast<int>(milliseconds / 3'600'000 % 24); }
     constexpr int minutes() const { return static_cast<int>(milliseconds / 60'000 % 60); }
@@ -35,11 +31,9 @@ struct TimeSpan {
     constexpr auto operator<=>(const TimeSpan&) const = default;
 };
 
-/// A moment of the local calendar, with no time zone. The default is the first
-/// moment of the year 1.
+/// A moment of the local calendar, with no time zone. The default is the first moment of the year 1.
 ///
-/// Patterns know yyyy, MM, dd, HH (24 hours), mm, ss and tt (AM or PM); all
-/// else stands for itself.
+/// Patterns know yyyy, MM, dd, HH (24 hours), mm, ss and tt (AM or PM); all else stands for itself.
 class DateTime {
 public:
     static constexpr std::string_view defaultPattern = "MM/dd/yyyy HH:mm:ss";

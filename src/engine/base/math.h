@@ -11,8 +11,7 @@ using Quat = glm::quat;
 
 inline constexpr float pi = 3.14159265358979F;
 
-/// The rotation by these angles in degrees: about z first, then x, then y. A
-/// positive z turns anticlockwise on screen.
+/// The rotation by these angles in degrees: about z first, then x, then y. A positive z turns anticlockwise on screen.
 Quat euler(Vec3 degrees);
 inline Quat euler(float x, float y, float z) { return euler(Vec3{x, y, z}); }
 /// The inverse of euler(), each angle from 0 up to 360.

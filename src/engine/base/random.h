@@ -4,8 +4,7 @@
 
 namespace engine {
 
-/// A seeded source of random numbers that gives the same sequence on every
-/// machine.
+/// A seeded source of random numbers that gives the same sequence on every machine.
 class Random {
 public:
     explicit Random(std::uint64_t seed = 1) : state_(seed) {}

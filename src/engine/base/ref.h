@@ -26,9 +26,8 @@ private:
 
 [[noreturn]] void throwEmptyRef(const std::type_info& pointer);
 
-/// A pointer to an object or component that reads as empty once its target is
-/// destroyed. Following an empty one throws. T may be incomplete where the Ref
-/// is only declared.
+/// A pointer to an object or component that reads as empty once its target is destroyed. Following an empty one throws.
+/// T may be incomplete where the Ref is only declared.
 template <class T>
 class Ref {
 public:

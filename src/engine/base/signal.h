@@ -6,8 +6,7 @@
 
 namespace engine {
 
-/// A list of listeners. `button.onClick([&] { ... })` adds one; `emit` calls
-/// them in order.
+/// A list of listeners. `button.onClick([&] { ... })` adds one; `emit` calls them in order.
 template <class... Args>
 class Signal {
 public:

@@ -7,8 +7,7 @@
 
 namespace engine {
 
-/// A contact layer, known by its name and compared as a number. There is room
-/// for 32.
+/// A contact layer, known by its name and compared as a number. There is room for 32.
 class Layer {
 public:
     static constexpr int limit = 32;
@@ -42,8 +41,7 @@ private:
     std::uint32_t bits_ = 0;
 };
 
-/// A label by which objects are found, known by its name and compared as a
-/// number.
+/// A label by which objects are found, known by its name and compared as a number.
 class Tag {
 public:
     /// The tag "Untagged".

@@ -8,8 +8,7 @@
 
 namespace engine {
 
-/// Moves its object at a velocity, in world units a second. Nothing pushes
-/// back.
+/// Moves its object at a velocity, in world units a second. Nothing pushes back.
 class Body final : public Component {
 public:
     Vec2 velocity{0};
@@ -23,9 +22,8 @@ private:
     int slot_ = -1;
 };
 
-/// A circle or a box that reports contacts to the components of its own object.
-/// It follows the object's place, turn and scale, ignores z, and meets the
-/// layers that meet() has paired with the object's layer.
+/// A circle or a box that reports contacts to the components of its own object. It follows the object's place, turn and
+/// scale, ignores z, and meets the layers that meet() has paired with the object's layer.
 class Collider final : public Component {
 public:
     explicit Collider(float circleRadius) : radius(circleRadius) {}
@@ -35,8 +33,7 @@ public:
     /// A box's width and height; zero for a circle.
     Vec2 box{0};
     Vec2 offset{0};
-    /// Two solid colliders get onCollisionEnter, with a normal, in place of the
-    /// trigger callbacks.
+    /// Two solid colliders get onCollisionEnter, with a normal, in place of the trigger callbacks.
     bool solid = false;
 
     Layer layer() const { return object().layer(); }

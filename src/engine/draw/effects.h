@@ -16,13 +16,11 @@ struct Range {
     float low, high;
 };
 
-/// What a Particles component emits. Lengths are in its object's units, angles
-/// in degrees from the object's up axis.
+/// What a Particles component emits. Lengths are in its object's units, angles in degrees from the object's up axis.
 struct Emission {
     Picture picture;
     int count = 12;
-    /// One burst, or a stream of `count` particles that are born again as they
-    /// die.
+    /// One burst, or a stream of `count` particles that are born again as they die.
     bool loop = false;
     float delay = 0;
     /// A burst's births are spread over this many seconds.
@@ -38,8 +36,7 @@ struct Emission {
     /// The width at birth, and the factor that it has reached at death.
     Range size{1};
     float growth = 1;
-    /// Degrees a second. A particle that does not spin stands upright, or along
-    /// its path if `alongPath` is set.
+    /// Degrees a second. A particle that does not spin stands upright, or along its path if `alongPath` is set.
     Range spin{0};
     bool alongPath = false;
     Color from = Color::white;
@@ -50,12 +47,11 @@ struct Emission {
     bool unscaled = false;
 };
 
-/// Particles that ride with their object and start again whenever it is shown.
-/// Each is a function of its age, worked out only when drawn, so they cost a
-/// step nothing and never draw on the game's random source.
+/// Particles that ride with their object and start again whenever it is shown. Each is a function of its age, worked
+/// out only when drawn, so they cost a step nothing and never draw on the game's random source.
 class Particles final : public Graphic {
 public:
-    explicit Particles(Emission what, int drawOrder = 0) : Graphic(Kind::Particles), emission(what) {
+    explicit Particles(const Emission& what, int drawOrder = 0) : Graphic(Kind::Particles), emission(what) {
         order = drawOrder;
     }
 
@@ -73,8 +69,7 @@ private:
     std::uint32_t seed_ = 0;
 };
 
-/// A ribbon through the world positions that its object has lately had, fading
-/// and narrowing to its tail.
+/// A ribbon through the world positions that its object has lately had, fading and narrowing to its tail.
 class Trail final : public Graphic {
 public:
     struct Point {
@@ -107,8 +102,7 @@ class Line final : public Graphic {
 public:
     Line() : Graphic(Kind::Line) {}
 
-    /// Stretched along each segment with its bottom at the earlier point; with
-    /// none the ribbon is plain.
+    /// Stretched along each segment with its bottom at the earlier point; with none the ribbon is plain.
     Picture picture;
     std::vector<Vec3> points;
     bool worldSpace = true;

@@ -10,9 +10,8 @@ namespace engine {
 
 enum class Align { Left, Center, Right };
 
-/// Text in its object's rectangle, centred vertically. It knows <b>, <size=N>
-/// and <color=C>, wraps, and shrinks until it fits. A side of length 0 sets no
-/// limit.
+/// Text in its object's rectangle, centred vertically. It knows <b>, <size=N> and <color=C>, wraps, and shrinks until
+/// it fits. A side of length 0 sets no limit.
 class Label final : public Graphic {
 public:
     explicit Label(std::string initialText = {}, float size = 48)
@@ -25,8 +24,7 @@ public:
     bool wrap = true;
     float outline = 0;
     Color outlineColor = Color::black;
-    /// A language tag such as "ja", for a label that does not follow
-    /// setTextLanguage().
+    /// A language tag such as "ja", for a label that does not follow setTextLanguage().
     std::string language;
 
     const std::string& text() const { return text_; }
@@ -56,8 +54,7 @@ struct TextMetrics {
 /// Needs no display, and works on a hidden label.
 TextMetrics measure(const Label& label);
 
-/// Chooses the regional font and the line breaking of all labels: "en", "ko",
-/// "zh-cn", "zh-tw", "ja" and so on.
+/// Chooses the regional font and the line breaking of all labels: "en", "ko", "zh-cn", "zh-tw", "ja" and so on.
 void setTextLanguage(std::string language);
 const std::string& textLanguage();
 

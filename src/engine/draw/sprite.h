@@ -11,8 +11,7 @@ public:
     explicit Sprite(Picture art = {}, int drawOrder = 0) : Graphic(Kind::Sprite), picture(art) { order = drawOrder; }
 
     Picture picture;
-    /// In the object's units. Zero means the picture's own size; a zero height
-    /// alone keeps the picture's proportions.
+    /// In the object's units. Zero means the picture's own size; a zero height alone keeps the picture's proportions.
     Vec2 size{0};
     /// From the object's position to the picture's centre, in the object's units.
     Vec2 offset{0};
@@ -21,8 +20,7 @@ public:
     bool silhouette = false;
     /// Light added over the picture's shape; black adds none.
     Color glow = Color::black;
-    /// When not zero, a dark silhouette is drawn this far away in world units,
-    /// under everything of order 0 or more.
+    /// When not zero, a dark silhouette is drawn this far away in world units, under everything of order 0 or more.
     Vec2 shadow{0};
     /// Takes the scene's ambient light and fog.
     bool lit = false;

@@ -18,9 +18,8 @@ struct Animation {
     bool unscaled = false;
 };
 
-/// Plays named animations on its object. Whenever it is shown or enabled it
-/// plays its first from the beginning; when disabled it stops where it is. An
-/// animation that has ended writes nothing more.
+/// Plays named animations on its object. Whenever it is shown or enabled it plays its first from the beginning; when
+/// disabled it stops where it is. An animation that has ended writes nothing more.
 class Animator final : public Component {
 public:
     Animator() = default;

@@ -30,8 +30,7 @@ enum class Ease {
     InOutBounce,
 };
 
-/// The curve's value at `t`, which is kept within 0 to 1. Every curve goes from
-/// exactly 0 to exactly 1.
+/// The curve's value at `t`, which is kept within 0 to 1. Every curve goes from exactly 0 to exactly 1.
 float eased(Ease ease, float t);
 
 }  // namespace engine

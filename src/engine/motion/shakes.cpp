@@ -64,10 +64,6 @@ Tween& shake(Object& object, float duration, float strength, int vibrato, float 
     return shake(object, duration, Vec3{strength}, vibrato, randomness, fadeOut);
 }
 
-Tween& punchPosition(Object& object, Vec3 amount, float duration, int vibrato, float elasticity) {
-    return jolt(object, duration, punchPath(amount, duration, vibrato, elasticity));
-}
-
 Tween& punchScale(Object& object, Vec3 amount, float duration, int vibrato, float elasticity) {
     return follow(object, duration, punchPath(amount, duration, vibrato, elasticity),
                   [&object](Vec3 by) { object.setLocalScale(object.localScale() + by); });

@@ -21,25 +21,22 @@ Tween& change(Object& object, Value to, float duration, Read read, Write write) 
     });
 }
 
-template <class Value>
 struct Property {
-    Value (Object::*read)() const;
-    void (Object::*write)(Value);
+    Vec3 (Object::*read)() const;
+    void (Object::*write)(Vec3);
 };
 
-constexpr Property<Vec3> worldPlace{&Object::position, &Object::setPosition};
-constexpr Property<Vec3> localPlace{&Object::localPosition, &Object::setLocalPosition};
-constexpr Property<Vec3> localSize{&Object::localScale, &Object::setLocalScale};
-constexpr Property<Quat> worldFacing{&Object::rotation, &Object::setRotation};
-constexpr Property<Quat> localFacing{&Object::localRotation, &Object::setLocalRotation};
+constexpr Property worldPlace{&Object::position, &Object::setPosition};
+constexpr Property localPlace{&Object::localPosition, &Object::setLocalPosition};
+constexpr Property localSize{&Object::localScale, &Object::setLocalScale};
 
-Tween& changeVector(Object& object, Property<Vec3> property, Vec3 to, float duration) {
+Tween& changeVector(Object& object, Property property, Vec3 to, float duration) {
     return change(
         object, to, duration, [&object, property] { return (object.*property.read)(); },
         [&object, property](Vec3 value) { (object.*property.write)(value); });
 }
 
-Tween& changeAxis(Object& object, Property<Vec3> property, int axis, float to, float duration) {
+Tween& changeAxis(Object& object, Property property, int axis, float to, float duration) {
     return change(
         object, to, duration, [&object, property, axis] { return (object.*property.read)()[axis]; },
         [&object, property, axis](float value) {
@@ -47,14 +44,6 @@ Tween& changeAxis(Object& object, Property<Vec3> property, int axis, float to, f
             vector[axis] = value;
             (object.*property.write)(vector);
         });
-}
-
-Tween& changeAngles(Object& object, Property<Quat> property, Vec3 degrees, float duration) {
-    return Tweens::add(object, duration, [&object, property, degrees](bool relative) -> Tween::Writer {
-        const Vec3 from = engine::eulerAngles((object.*property.read)());
-        const Vec3 by = relative ? degrees : glm::mod(degrees - from + 180.F, 360.F) - 180.F;
-        return [&object, property, from, by](float share) { (object.*property.write)(euler(from + by * share)); };
-    });
 }
 
 Tween& changeNumber(Object& object, float& number, float to, float duration) {
@@ -71,14 +60,13 @@ Tween& moveZ(Object& object, float to, float duration) { return changeAxis(objec
 Tween& localMove(Object& object, Vec3 to, float duration) { return changeVector(object, localPlace, to, duration); }
 Tween& localMoveX(Object& object, float to, float duration) { return changeAxis(object, localPlace, 0, to, duration); }
 Tween& localMoveY(Object& object, float to, float duration) { return changeAxis(object, localPlace, 1, to, duration); }
-Tween& localMoveZ(Object& object, float to, float duration) { return changeAxis(object, localPlace, 2, to, duration); }
 
 Tween& rotate(Object& object, Vec3 degrees, float duration) {
-    return changeAngles(object, worldFacing, degrees, duration);
-}
-
-Tween& localRotate(Object& object, Vec3 degrees, float duration) {
-    return changeAngles(object, localFacing, degrees, duration);
+    return Tweens::add(object, duration, [&object, degrees](bool relative) -> Tween::Writer {
+        const Vec3 from = engine::eulerAngles(object.rotation());
+        const Vec3 by = relative ? degrees : glm::mod(degrees - from + 180.F, 360.F) - 180.F;
+        return [&object, from, by](float share) { object.setRotation(euler(from + by * share)); };
+    });
 }
 
 Tween& turn(Object& object, Vec3 degrees, float duration) {

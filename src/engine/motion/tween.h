@@ -10,9 +10,8 @@ namespace engine {
 
 enum class Loop { Restart, Yoyo, Incremental };
 
-/// A change over time that belongs to an object: it survives hiding and dies
-/// with it. The functions of namespace `tween` make one; set its options
-/// straight away. It reads its start value when its delay is over.
+/// A change over time that belongs to an object: it survives hiding and dies with it. The functions of namespace
+/// `tween` make one; set its options straight away. It reads its start value when its delay is over.
 class Tween final : public Referable {
 public:
     static constexpr int forever = -1;
@@ -68,14 +67,10 @@ Tween& moveZ(Object& object, float to, float duration);
 Tween& localMove(Object& object, Vec3 to, float duration);
 Tween& localMoveX(Object& object, float to, float duration);
 Tween& localMoveY(Object& object, float to, float duration);
-Tween& localMoveZ(Object& object, float to, float duration);
 
-/// To these angles by the shortest way; when relative(), by these angles, past
-/// 360 degrees too.
+/// To these angles by the shortest way; when relative(), by these angles, past 360 degrees too.
 Tween& rotate(Object& object, Vec3 degrees, float duration);
-Tween& localRotate(Object& object, Vec3 degrees, float duration);
-/// Adds a turn about the object's own axes, or about the world's; past 360
-/// degrees too.
+/// Adds a turn about the object's own axes, or about the world's; past 360 degrees too.
 Tween& turn(Object& object, Vec3 degrees, float duration);
 Tween& worldTurn(Object& object, Vec3 degrees, float duration);
 
@@ -95,9 +90,7 @@ Tween& shake(Object& object, float duration, Vec3 strength, int vibrato = 10, fl
              bool fadeOut = true);
 Tween& shake(Object& object, float duration, float strength, int vibrato = 10, float randomness = 90,
              bool fadeOut = true);
-/// Springs out by `amount` and swings back to where it was. `elasticity` is how
-/// far it swings to the other side.
-Tween& punchPosition(Object& object, Vec3 amount, float duration, int vibrato = 10, float elasticity = 1);
+/// Springs out by `amount` and swings back to where it was. `elasticity` is how far it swings to the other side.
 Tween& punchScale(Object& object, Vec3 amount, float duration, int vibrato = 10, float elasticity = 1);
 Tween& punchRotation(Object& object, Vec3 degrees, float duration, int vibrato = 10, float elasticity = 1);
 

@@ -47,8 +47,7 @@ public:
     /// Created, enabled, and on an object that is active in the scene.
     bool live() const { return live_; }
 
-    /// Runs a routine up to its first wait. A second start makes a second
-    /// instance; a hidden object starts none.
+    /// Runs a routine up to its first wait. A second start makes a second instance; a hidden object starts none.
     template <auto Method, class... Args>
     void start(Args&&... args) {
         startRoutine((self<Method>().*Method)(std::forward<Args>(args)...), &detail::methodKey<Method>);
@@ -72,8 +71,7 @@ public:
     void start(Routine routine) { startRoutine(std::move(routine), nullptr); }
     void stopAllRoutines();
 
-    /// Calls a method after `delay` seconds of game time, also on a hidden
-    /// object.
+    /// Calls a method after `delay` seconds of game time, also on a hidden object.
     template <auto Method>
     void callAfter(float delay) {
         callEvery<Method>(delay, 0);
@@ -95,16 +93,14 @@ public:
     void cancelAllCalls();
 
 protected:
-    /// Once, when the object's tree is built and its fields are set, whether it
-    /// is hidden or not.
+    /// Once, when the object's tree is built and its fields are set, whether it is hidden or not.
     virtual void onCreate() {}
     /// At once, on every change of live().
     virtual void onEnable() {}
     virtual void onDisable() {}
     /// Once, before the first update, when the component is live.
     virtual void onStart() {}
-    /// Every step while live, also at time scale 0. Do not call the base: it
-    /// takes the component off the list.
+    /// Every step while live, also at time scale 0. Do not call the base: it takes the component off the list.
     virtual void onUpdate() { ignored_ |= Update; }
     /// The same, after routines and tweens.
     virtual void onLateUpdate() { ignored_ |= LateUpdate; }
@@ -118,8 +114,7 @@ protected:
     virtual void onTriggerExit(Collider& /*other*/) {}
     virtual void onCollisionEnter(const Contact& /*contact*/) {}
 
-    /// The application's pause, resume and quit, for components on active
-    /// objects.
+    /// The application's pause, resume and quit, for components on active objects.
     virtual void onApplicationPause(bool /*paused*/) {}
     virtual void onApplicationQuit() {}
 

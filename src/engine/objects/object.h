@@ -20,8 +20,7 @@ class Graphic;
 class Scene;
 class Tween;
 
-/// Changes to how an object and all below it are drawn. Positions and contacts
-/// know nothing of them.
+/// Changes to how an object and all below it are drawn. Positions and contacts know nothing of them.
 struct Appearance {
     float alpha = 1;
     float scale = 1;    ///< about the object's position; a pressed button sinks by it
@@ -30,8 +29,7 @@ struct Appearance {
                         ///< leave no drift
 };
 
-/// A node of the scene's tree: a name, a place, ordered children and
-/// components.
+/// A node of the scene's tree: a name, a place, ordered children and components.
 class Object final : public Referable {
 public:
     Object(Scene& scene, std::string objectName);
@@ -67,14 +65,12 @@ public:
     void setParent(Object& newParent, bool keepWorldPose = true);
     int siblingIndex() const;
     void setSiblingIndex(int index);
-    /// Destroys this object and all below it at the end of the step, or after
-    /// `delay` seconds of game time.
+    /// Destroys this object and all below it at the end of the step, or after `delay` seconds of game time.
     void destroy(float delay = 0);
 
     // Components.
 
-    /// The component comes to life when the scene or template that adds it is
-    /// complete, or else before the next step.
+    /// The component comes to life when the scene or template that adds it is complete, or else before the next step.
     template <class T, class... Args>
     T& add(Args&&... args) requires std::is_base_of_v<Component, T> {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);

@@ -8,8 +8,7 @@ namespace engine {
 
 struct Task;
 
-/// What a routine waits for. Made by seconds(), realSeconds(), nextFrame() and
-/// endOfFrame().
+/// What a routine waits for. Made by seconds(), realSeconds(), nextFrame() and endOfFrame().
 struct Wait {
     enum class Kind { NextFrame, GameTime, RealTime, EndOfFrame };
 
@@ -17,17 +16,14 @@ struct Wait {
     float duration = 0;
 };
 
-/// Game time: stretched by slow motion, frozen at time scale 0. Always waits at
-/// least until the next step.
+/// Game time: stretched by slow motion, frozen at time scale 0. Always waits at least until the next step.
 inline Wait seconds(float duration) { return {Wait::Kind::GameTime, duration}; }
 inline Wait realSeconds(float duration) { return {Wait::Kind::RealTime, duration}; }
 inline Wait nextFrame() { return {Wait::Kind::NextFrame}; }
 inline Wait endOfFrame() { return {Wait::Kind::EndOfFrame}; }
 
-/// A timed routine: a coroutine that a component starts with
-/// start<&Class::Method>(). It may `co_await` a Wait, or another Routine, which
-/// then runs as a part of it. Take parameters by value: the caller is gone
-/// after the first wait.
+/// A timed routine: a coroutine that a component starts with start<&Class::Method>(). It may `co_await` a Wait, or
+/// another Routine, which then runs as a part of it. Take parameters by value: the caller is gone after the first wait.
 class [[nodiscard]] Routine {
 public:
     struct promise_type;

@@ -24,8 +24,7 @@ struct Lighting {
     float fogEnd = 200;
 };
 
-/// A tree of objects with a camera and a canvas, and all that moves them on by
-/// one step.
+/// A tree of objects with a camera and a canvas, and all that moves them on by one step.
 class Scene {
 public:
     explicit Scene(const Clock& clock);
@@ -53,14 +52,12 @@ public:
     /// Every object, hidden or not.
     int objectCount() const { return objectCount_; }
 
-    /// Starts, motion and contacts, updates, delayed calls, routines, tweens,
-    /// late updates, destruction.
+    /// Starts, motion and contacts, updates, delayed calls, routines, tweens, late updates, destruction.
     void step();
     void startNewComponents();
     void notifyPause(bool paused);
     void notifyQuit();
-    /// Tells everything of its end. The owner calls it while the rest of the
-    /// application still stands.
+    /// Tells everything of its end. The owner calls it while the rest of the application still stands.
     void close();
 
 private:

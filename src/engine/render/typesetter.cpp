@@ -10,9 +10,9 @@
 #include "engine/draw/label.h"
 
 /// The font libraries keep their caches until the process ends, in a form that LeakSanitizer takes for lost.
-// NOLINTNEXTLINE(bugprone-reserved-identifier, readability-identifier-naming)
+// NOLINTNEXTLINE(clang-diagnostic-reserved-identifier)
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\nleak:libpango\nleak:strdup\n"; }
-// NOLINTNEXTLINE(bugprone-reserved-identifier, readability-identifier-naming)
+// NOLINTNEXTLINE(clang-diagnostic-reserved-identifier)
 extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
 
 namespace engine {

@@ -8,7 +8,7 @@
 #include "engine/render/bitmap.h"
 #include "engine/render/rich_text.h"
 
-using PangoLayout = struct _PangoLayout;
+using PangoLayout = struct _PangoLayout;  // NOLINT(clang-diagnostic-reserved-identifier)
 
 namespace engine {
 

@@ -5,8 +5,7 @@
 
 namespace engine {
 
-/// Reports presses on its object's rectangle. It sinks while held; while not
-/// interactable it is grey and swallows them.
+/// Reports presses on its object's rectangle. It sinks while held; while not interactable it is grey and swallows them.
 class Button final : public PointerTarget {
 public:
     Signal<> onPress;

@@ -7,8 +7,8 @@
 
 namespace engine {
 
-/// Makes its object's rectangle take presses. The topmost one under a pointer
-/// gets the press; images and labels by themselves take none.
+/// Makes its object's rectangle take presses. The topmost one under a pointer gets the press; images and labels by
+/// themselves take none.
 class PointerTarget : public Component {
 public:
     virtual void onPointerDown(const Touch& /*touch*/) {}
@@ -26,8 +26,7 @@ class Blocker final : public PointerTarget {};
 /// Nothing below this object is drawn or pressed outside its rectangle.
 class Clip final : public Component {};
 
-/// A screen point in the object's own space, and the way back, for objects
-/// under the canvas.
+/// A screen point in the object's own space, and the way back, for objects under the canvas.
 Vec2 screenToLocal(const Object& object, Vec2 screen);
 Vec2 localToScreen(const Object& object, Vec2 local = {0, 0});
 

@@ -7,9 +7,8 @@ namespace engine {
 
 enum class Axis { Horizontal, Vertical };
 
-/// Slides a child along one axis within its object's rectangle, by drag and
-/// wheel. It coasts and clips. The content's `size` says how far it reaches;
-/// content that is too short rests at the top or the left.
+/// Slides a child along one axis within its object's rectangle, by drag and wheel. It coasts and clips. The content's
+/// `size` says how far it reaches; content that is too short rests at the top or the left.
 class ScrollView final : public PointerTarget {
 public:
     explicit ScrollView(Object& content, Axis axis = Axis::Vertical) : content_(content), axis_(axis) {}
@@ -22,8 +21,7 @@ public:
     Axis axis() const { return axis_; }
     bool dragging() const { return dragging_; }
 
-    /// From 0 (the bottom, or the left) to 1. Setting it stops the coasting and
-    /// works while hidden.
+    /// From 0 (the bottom, or the left) to 1. Setting it stops the coasting and works while hidden.
     float position() const;
     void setPosition(float position);
     /// Brings a descendant as near to the middle as it goes.

@@ -6,8 +6,7 @@
 
 namespace engine {
 
-/// A number within bounds, shown by an image's fill and a knob. It works while
-/// hidden and with neither, as a store.
+/// A number within bounds, shown by an image's fill and a knob. It works while hidden and with neither, as a store.
 class Slider final : public Component {
 public:
     explicit Slider(float maximum = 1, float initial = 0) : max_(maximum), value_(initial) {}
@@ -40,8 +39,7 @@ private:
     Ref<Object> knob_;
 };
 
-/// Lets the player set the Slider of the same object by pressing and dragging
-/// along its width.
+/// Lets the player set the Slider of the same object by pressing and dragging along its width.
 class SliderGrip final : public PointerTarget {
 public:
     void onPointerDown(const Touch& touch) override { onPointerMove(touch); }

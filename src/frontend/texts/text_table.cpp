@@ -21,7 +21,7 @@ int TextTable::rowOf(std::string_view wanted) const {
 }
 
 std::string TextTable::cell(int row, std::string_view column) const {
-    const auto& cells = rows.at(row);
+    const auto& cells = rows_.at(row);
     const auto found = cells.find(column);
     if (found == cells.end()) return {};
     return std::visit([](const auto& value) { return fmt::to_string(value); }, found->second);

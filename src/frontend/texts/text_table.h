@@ -13,9 +13,9 @@ inline constexpr std::array<std::string_view, 10> languageHeaders{
 class TextTable {
 public:
     TextTable() = default;
-    explicit TextTable(const std::string& name) : rows(CSVReader::Read(name)) {}
+    explicit TextTable(const std::string& name) : rows_(CSVReader::Read(name)) {}
 
-    int size() const { return static_cast<int>(rows.size()); }
+    int size() const { return static_cast<int>(rows_.size()); }
     std::string key(int row) const { return cell(row, "Key"); }
     std::string text(int row, std::string_view language) const;
     /// Like `text`, but the word "empty" stands for a text that this language does without.
@@ -26,5 +26,5 @@ public:
 private:
     std::string cell(int row, std::string_view column) const;
 
-    std::vector<CSVReader::Row> rows;
+    std::vector<CSVReader::Row> rows_;
 };

@@ -6,19 +6,19 @@ namespace platform {
 
 void AdvertScreen::open(Kind newKind, AdOutcomeHandler done) {
     if (kind) {
-        mailbox.reply(std::move(done), AdOutcome::Failed);
+        mailbox_.reply(std::move(done), AdOutcome::Failed);
         return;
     }
     kind = newKind;
-    remaining = kind == Kind::Rewarded ? rewardedSeconds : 0;
-    onClosed = std::move(done);
+    remaining_ = kind == Kind::Rewarded ? rewardedSeconds : 0;
+    onClosed_ = std::move(done);
 }
 
 void AdvertScreen::close() {
     kind.reset();
-    mailbox.reply(std::exchange(onClosed, {}), remaining > 0 ? AdOutcome::Skipped : AdOutcome::Completed);
+    mailbox_.reply(std::exchange(onClosed_, {}), remaining_ > 0 ? AdOutcome::Skipped : AdOutcome::Completed);
 }
 
-void AdvertScreen::advance(float seconds) { remaining = std::max(0.0f, remaining - seconds); }
+void AdvertScreen::advance(float seconds) { remaining_ = std::max(0.0F, remaining_ - seconds); }
 
 }  // namespace platform

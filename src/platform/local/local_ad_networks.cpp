@@ -7,55 +7,55 @@ namespace platform {
 class LocalPrimaryAds::Advert final : public FullScreenAd {
 public:
     Advert(LocalPrimaryAds& owner, AdvertScreen::Kind advertKind, std::string unit)
-        : network(owner), kind(advertKind), unitId(std::move(unit)) {}
+        : network_(owner), kind_(advertKind), unitId_(std::move(unit)) {}
 
-    bool canShow() const override { return !used; }
-    std::string responseInfo() const override { return "placeholder for " + unitId; }
+    bool canShow() const override { return !used_; }
+    std::string responseInfo() const override { return "placeholder for " + unitId_; }
 
     void show(AdOutcomeHandler done) override {
-        if (std::exchange(used, true) || network.failing.show) {
-            network.mailbox.reply(std::move(done), AdOutcome::Failed);
+        if (std::exchange(used_, true) || network_.failing.show) {
+            network_.mailbox_.reply(std::move(done), AdOutcome::Failed);
         } else {
-            network.screen.open(kind, std::move(done));
+            network_.screen_.open(kind_, std::move(done));
         }
     }
 
 private:
-    LocalPrimaryAds& network;
-    AdvertScreen::Kind kind;
-    std::string unitId;
-    bool used = false;
+    LocalPrimaryAds& network_;
+    AdvertScreen::Kind kind_;
+    std::string unitId_;
+    bool used_ = false;
 };
 
 class LocalPrimaryAds::Banner final : public BannerView {
 public:
     Banner(LocalPrimaryAds& owner, BannerKind bannerKind, std::string unit)
-        : network(owner), kind(bannerKind), unitId(std::move(unit)) {
-        network.banners.push_back(this);
+        : network_(owner), kind_(bannerKind), unitId_(std::move(unit)) {
+        network_.banners_.push_back(this);
     }
-    ~Banner() override { std::erase(network.banners, this); }
+    ~Banner() override { std::erase(network_.banners_, this); }
     Banner(const Banner&) = delete;
     Banner& operator=(const Banner&) = delete;
 
     void load(Completion done) override {
-        loaded = network.canLoad();
-        network.mailbox.reply(std::move(done), loaded);
+        loaded_ = network_.canLoad();
+        network_.mailbox_.reply(std::move(done), loaded_);
     }
-    void show() override { shown = true; }
-    void hide() override { shown = false; }
-    std::string responseInfo() const override { return loaded ? "placeholder for " + unitId : "empty"; }
+    void show() override { shown_ = true; }
+    void hide() override { shown_ = false; }
+    std::string responseInfo() const override { return loaded_ ? "placeholder for " + unitId_ : "empty"; }
 
-    bool visibleAs(BannerKind wanted) const { return kind == wanted && loaded && shown; }
+    bool visibleAs(BannerKind wanted) const { return kind_ == wanted && loaded_ && shown_; }
 
 private:
-    LocalPrimaryAds& network;
-    BannerKind kind;
-    std::string unitId;
-    bool loaded = false;
-    bool shown = false;
+    LocalPrimaryAds& network_;
+    BannerKind kind_;
+    std::string unitId_;
+    bool loaded_ = false;
+    bool shown_ = false;
 };
 
-void LocalPrimaryAds::initialize(Completion done) { mailbox.reply(std::move(done), true); }
+void LocalPrimaryAds::initialize(Completion done) { mailbox_.reply(std::move(done), true); }
 
 void LocalPrimaryAds::loadRewarded(const std::string& unitId, LoadHandler done) {
     load(AdvertScreen::Kind::Rewarded, unitId, std::move(done));
@@ -66,7 +66,7 @@ void LocalPrimaryAds::loadAppOpen(const std::string& unitId, LoadHandler done) {
 }
 
 void LocalPrimaryAds::load(AdvertScreen::Kind kind, const std::string& unitId, LoadHandler done) {
-    mailbox.reply(std::move(done), canLoad() ? std::make_shared<Advert>(*this, kind, unitId) : nullptr);
+    mailbox_.reply(std::move(done), canLoad() ? std::make_shared<Advert>(*this, kind, unitId) : nullptr);
 }
 
 std::unique_ptr<BannerView> LocalPrimaryAds::createBanner(const std::string& unitId, BannerKind kind) {
@@ -74,26 +74,26 @@ std::unique_ptr<BannerView> LocalPrimaryAds::createBanner(const std::string& uni
 }
 
 bool LocalPrimaryAds::bannerVisible(BannerKind kind) const {
-    return std::ranges::any_of(banners, [kind](const Banner* banner) { return banner->visibleAs(kind); });
+    return std::ranges::any_of(banners_, [kind](const Banner* banner) { return banner->visibleAs(kind); });
 }
 
 void LocalFallbackAds::initialize(const std::string& gameId, bool /*testMode*/, Completion done) {
-    const bool succeeded = !failing.initialize && device.internetReachable();
+    const bool succeeded = !failing.initialize && device_.internetReachable();
     if (succeeded) initializedGameId = gameId;
-    mailbox.reply(std::move(done), succeeded);
+    mailbox_.reply(std::move(done), succeeded);
 }
 
 void LocalFallbackAds::load(const std::string& placement, Completion done) {
-    const bool succeeded = !initializedGameId.empty() && !failing.load && device.internetReachable();
+    const bool succeeded = !initializedGameId.empty() && !failing.load && device_.internetReachable();
     if (succeeded) loadedPlacements.insert(placement);
-    mailbox.reply(std::move(done), succeeded);
+    mailbox_.reply(std::move(done), succeeded);
 }
 
 void LocalFallbackAds::show(const std::string& placement, AdOutcomeHandler done) {
     if (loadedPlacements.erase(placement) > 0) {
-        screen.open(AdvertScreen::Kind::Rewarded, std::move(done));
+        screen_.open(AdvertScreen::Kind::Rewarded, std::move(done));
     } else {
-        mailbox.reply(std::move(done), AdOutcome::Failed);
+        mailbox_.reply(std::move(done), AdOutcome::Failed);
     }
 }
 

@@ -14,7 +14,7 @@ namespace platform {
 class LocalPrimaryAds final : public PrimaryAdNetwork {
 public:
     LocalPrimaryAds(const Device& ownDevice, AdvertScreen& advertScreen, Mailbox& results)
-        : device(ownDevice), screen(advertScreen), mailbox(results) {}
+        : device_(ownDevice), screen_(advertScreen), mailbox_(results) {}
 
     struct Faults {
         bool load = false;
@@ -33,21 +33,20 @@ private:
     class Advert;
     class Banner;
 
-    bool canLoad() const { return !failing.load && device.internetReachable(); }
+    bool canLoad() const { return !failing.load && device_.internetReachable(); }
     void load(AdvertScreen::Kind kind, const std::string& unitId, LoadHandler done);
 
-    const Device& device;
-    AdvertScreen& screen;
-    Mailbox& mailbox;
-    std::vector<const Banner*> banners;
+    const Device& device_;
+    AdvertScreen& screen_;
+    Mailbox& mailbox_;
+    std::vector<const Banner*> banners_;
 };
 
-/// The second network, serving placeholders once it is initialised and for as
-/// long as the device is online.
+/// The second network, serving placeholders once it is initialised and for as long as the device is online.
 class LocalFallbackAds final : public FallbackAdNetwork {
 public:
     LocalFallbackAds(const Device& ownDevice, AdvertScreen& advertScreen, Mailbox& results)
-        : device(ownDevice), screen(advertScreen), mailbox(results) {}
+        : device_(ownDevice), screen_(advertScreen), mailbox_(results) {}
 
     struct Faults {
         bool initialize = false;
@@ -66,9 +65,9 @@ public:
     void endSession();
 
 private:
-    const Device& device;
-    AdvertScreen& screen;
-    Mailbox& mailbox;
+    const Device& device_;
+    AdvertScreen& screen_;
+    Mailbox& mailbox_;
 };
 
 }  // namespace platform

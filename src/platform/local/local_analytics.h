@@ -8,8 +8,7 @@
 
 namespace platform {
 
-/// Writes each event as a line of a local log. A full log replaces the previous
-/// one, so two files is all there is.
+/// Writes each event as a line of a local log. A full log replaces the previous one, so two files is all there is.
 class LocalAnalytics final : public Analytics {
 public:
     static constexpr std::uintmax_t maxLogBytes = 128 * 1024;

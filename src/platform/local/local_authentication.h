@@ -11,12 +11,12 @@ class LocalAuthentication final : public Authentication {
 public:
     enum class User { Nobody, Guest, Player };
 
-    LocalAuthentication(const Device& ownDevice, Mailbox& results) : device(ownDevice), mailbox(results) {}
+    LocalAuthentication(const Device& ownDevice, Mailbox& results) : device_(ownDevice), mailbox_(results) {}
 
     bool failing = false;
     User user = User::Nobody;
 
-    void checkReady(Completion done) override { mailbox.reply(std::move(done), !failing); }
+    void checkReady(Completion done) override { mailbox_.reply(std::move(done), !failing); }
     void signInWithGameServices(const std::string& serverAuthCode, Completion done) override {
         signIn(User::Player, !serverAuthCode.empty(), std::move(done));
     }
@@ -24,13 +24,13 @@ public:
 
 private:
     void signIn(User who, bool entitled, Completion done) {
-        const bool accepted = entitled && !failing && device.internetReachable();
+        const bool accepted = entitled && !failing && device_.internetReachable();
         if (accepted) user = who;
-        mailbox.reply(std::move(done), accepted);
+        mailbox_.reply(std::move(done), accepted);
     }
 
-    const Device& device;
-    Mailbox& mailbox;
+    const Device& device_;
+    Mailbox& mailbox_;
 };
 
 }  // namespace platform

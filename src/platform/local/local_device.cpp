@@ -42,55 +42,55 @@ void keepLatest(std::deque<T>& history, T entry) {
 /// Plays effects as rumbles on the first haptic device, if there is one.
 class LocalDevice::Motor {
 public:
-    Motor() : started(SDL_InitSubSystem(SDL_INIT_HAPTIC) == 0) {
-        if (started && SDL_NumHaptics() > 0) haptic = SDL_HapticOpen(0);
-        if (haptic) SDL_HapticRumbleInit(haptic);
+    Motor() : started_(SDL_InitSubSystem(SDL_INIT_HAPTIC) == 0) {
+        if (started_ && SDL_NumHaptics() > 0) haptic_ = SDL_HapticOpen(0);
+        if (haptic_) SDL_HapticRumbleInit(haptic_);
     }
     ~Motor() {
-        if (!started || !SDL_WasInit(SDL_INIT_HAPTIC)) return;
-        if (haptic) SDL_HapticClose(haptic);
+        if (!started_ || !SDL_WasInit(SDL_INIT_HAPTIC)) return;
+        if (haptic_) SDL_HapticClose(haptic_);
         SDL_QuitSubSystem(SDL_INIT_HAPTIC);
     }
     Motor(const Motor&) = delete;
     Motor& operator=(const Motor&) = delete;
 
     void play(const VibrationEffect& requested) {
-        if (!haptic) return;
-        SDL_HapticRumbleStop(haptic);
-        effect = requested;
-        next = 0;
-        millisecondsToNext = 0;
+        if (!haptic_) return;
+        SDL_HapticRumbleStop(haptic_);
+        effect_ = requested;
+        next_ = 0;
+        millisecondsToNext_ = 0;
         advance(0);
     }
 
     void advance(float seconds) {
-        millisecondsToNext -= seconds * 1000;
-        while (millisecondsToNext <= 0 && next < effect.timings.size()) {
-            const std::int64_t length = effect.timings[next];
-            if (next % 2 == 1) SDL_HapticRumblePlay(haptic, strength(), static_cast<Uint32>(length));
-            millisecondsToNext += static_cast<float>(length);
-            ++next;
+        millisecondsToNext_ -= seconds * 1000;
+        while (millisecondsToNext_ <= 0 && next_ < effect_.timings.size()) {
+            const std::int64_t length = effect_.timings[next_];
+            if (next_ % 2 == 1) SDL_HapticRumblePlay(haptic_, strength(), static_cast<Uint32>(length));
+            millisecondsToNext_ += static_cast<float>(length);
+            ++next_;
         }
-        if (next == effect.timings.size() && effect.repeat >= 0) next = static_cast<std::size_t>(effect.repeat);
+        if (next_ == effect_.timings.size() && effect_.repeat >= 0) next_ = static_cast<std::size_t>(effect_.repeat);
     }
 
 private:
     float strength() const {
-        if (effect.amplitude == VibrationEffect::defaultAmplitude) return 0.5f;
-        return std::clamp(static_cast<float>(effect.amplitude) / 255, 0.0f, 1.0f);
+        if (effect_.amplitude == VibrationEffect::defaultAmplitude) return 0.5F;
+        return std::clamp(static_cast<float>(effect_.amplitude) / 255, 0.0F, 1.0F);
     }
 
-    bool started;
-    SDL_Haptic* haptic = nullptr;
-    VibrationEffect effect;
-    std::size_t next = 0;
-    float millisecondsToNext = 0;
+    bool started_;
+    SDL_Haptic* haptic_ = nullptr;
+    VibrationEffect effect_;
+    std::size_t next_ = 0;
+    float millisecondsToNext_ = 0;
 };
 
-LocalDevice::LocalDevice(bool isAttached) : attached(isAttached) {
-    if (!attached) return;
+LocalDevice::LocalDevice(bool isAttached) : attached_(isAttached) {
+    if (!attached_) return;
     language = languageOfEnvironment();
-    motor = std::make_unique<Motor>();
+    motor_ = std::make_unique<Motor>();
 }
 
 LocalDevice::~LocalDevice() = default;
@@ -103,21 +103,21 @@ std::string LocalDevice::operatingSystem() const {
 }
 
 void LocalDevice::keepScreenOn() {
-    if (attached) SDL_DisableScreenSaver();
+    if (attached_) SDL_DisableScreenSaver();
 }
 
 void LocalDevice::vibrate(VibrationEffect effect) {
-    if (motor) motor->play(effect);
+    if (motor_) motor_->play(effect);
     keepLatest(vibrations, std::move(effect));
 }
 
 bool LocalDevice::openUrl(const std::string& url) {
     keepLatest(openedUrls, url);
-    return opensLinks && (!attached || SDL_OpenURL(desktopUrl(url).c_str()) == 0);
+    return opensLinks && (!attached_ || SDL_OpenURL(desktopUrl(url).c_str()) == 0);
 }
 
 void LocalDevice::advance(float seconds) {
-    if (motor) motor->advance(seconds);
+    if (motor_) motor_->advance(seconds);
 }
 
 }  // namespace platform

@@ -10,12 +10,10 @@
 
 namespace platform {
 
-/// The desktop computer. What it reports is held in plain fields, so that a
-/// test can pose as any phone.
+/// The desktop computer. What it reports is held in plain fields, so that a test can pose as any phone.
 class LocalDevice final : public Device {
 public:
-    /// One that is not `attached` ignores the user's locale and only records
-    /// vibrations and links.
+    /// One that is not `attached` ignores the user's locale and only records vibrations and links.
     explicit LocalDevice(bool attached);
     ~LocalDevice() override;
 
@@ -50,8 +48,8 @@ public:
 private:
     class Motor;
 
-    bool attached;
-    std::unique_ptr<Motor> motor;
+    bool attached_;
+    std::unique_ptr<Motor> motor_;
 };
 
 }  // namespace platform

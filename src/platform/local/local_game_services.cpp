@@ -32,14 +32,14 @@ std::string runSql(SQLite::Database& database, const char* sql, const Values&...
 
 LocalGameServices::LocalGameServices(const std::filesystem::path& file, const Device& ownDevice, Mailbox& results,
                                      Notices& notices)
-    : device(ownDevice), mailbox(results), database(openDatabase(file, servicesSchema, notices)) {}
+    : device_(ownDevice), mailbox_(results), database_(openDatabase(file, servicesSchema, notices)) {}
 
 LocalGameServices::~LocalGameServices() = default;
 
 /// Does the work of a request at once, if the player may make it.
 RequestStatus LocalGameServices::attempt(bool madeToFail, const std::function<void()>& work) const {
-    if (!authenticated) return RequestStatus::NotSignedIn;
-    if (madeToFail || !device.internetReachable()) return RequestStatus::Failed;
+    if (!authenticated_) return RequestStatus::NotSignedIn;
+    if (madeToFail || !device_.internetReachable()) return RequestStatus::Failed;
     try {
         work();
         return RequestStatus::Success;
@@ -48,73 +48,74 @@ RequestStatus LocalGameServices::attempt(bool madeToFail, const std::function<vo
     }
 }
 
-bool LocalGameServices::remembered() const { return !runSql(*database, "SELECT id FROM remembered_user").empty(); }
+bool LocalGameServices::remembered() const { return !runSql(*database_, "SELECT id FROM remembered_user").empty(); }
 
 void LocalGameServices::signIn(SignInMode mode, Completion done) {
     const bool accepted =
-        !failing.signIn && device.internetReachable() && (mode == SignInMode::Interactive || remembered());
-    mailbox.post([this, accepted, done = std::move(done)] {
+        !failing.signIn && device_.internetReachable() && (mode == SignInMode::Interactive || remembered());
+    mailbox_.post([this, accepted, done = std::move(done)] {
         if (accepted) {
-            authenticated = true;
-            attempt(false, [&] { runSql(*database, "INSERT OR IGNORE INTO remembered_user VALUES (?)", localUserId); });
+            authenticated_ = true;
+            attempt(false,
+                    [&] { runSql(*database_, "INSERT OR IGNORE INTO remembered_user VALUES (?)", localUserId); });
         }
         if (done) done(accepted);
     });
 }
 
 void LocalGameServices::signOut() {
-    database->tryExec("DELETE FROM remembered_user");
+    database_->tryExec("DELETE FROM remembered_user");
     endSession();
 }
 
 void LocalGameServices::endSession() {
-    authenticated = false;
+    authenticated_ = false;
     achievementsShown = false;
 }
 
-std::string LocalGameServices::userName() const { return authenticated ? settings::playerName : ""; }
+std::string LocalGameServices::userName() const { return authenticated_ ? settings::playerName : ""; }
 
-std::string LocalGameServices::serverAuthCode() const { return authenticated ? md5(localUserId) : ""; }
+std::string LocalGameServices::serverAuthCode() const { return authenticated_ ? md5(localUserId) : ""; }
 
 void LocalGameServices::openSavedGame(const std::string& name, std::function<void(RequestStatus, SavedGame)> done) {
-    mailbox.reply(std::move(done), attempt(failing.open, [] {}), SavedGame{name});
+    mailbox_.reply(std::move(done), attempt(failing.open, [] {}), SavedGame{name});
 }
 
 void LocalGameServices::readSavedGame(const SavedGame& game, std::function<void(RequestStatus, std::string)> done) {
     std::string data;
     const RequestStatus status = attempt(failing.read, [&] { data = savedGameData(game.name); });
-    mailbox.reply(std::move(done), status, data);
+    mailbox_.reply(std::move(done), status, data);
 }
 
 void LocalGameServices::commitSavedGame(const SavedGame& game, const SavedGameUpdate& update, const std::string& data,
                                         std::function<void(RequestStatus)> done) {
-    mailbox.reply(std::move(done), attempt(failing.commit, [&] { putSavedGame(game.name, data, update); }));
+    mailbox_.reply(std::move(done), attempt(failing.commit, [&] { putSavedGame(game.name, data, update); }));
 }
 
 std::string LocalGameServices::savedGameData(const std::string& name) const {
-    return runSql(*database, "SELECT data FROM saved_game WHERE name = ?", name);
+    return runSql(*database_, "SELECT data FROM saved_game WHERE name = ?", name);
 }
 
 void LocalGameServices::putSavedGame(const std::string& name, const std::string& data, const SavedGameUpdate& update) {
-    runSql(*database, "INSERT OR REPLACE INTO saved_game VALUES (?, ?, ?, CAST(? AS BLOB))", name, update.description,
+    runSql(*database_, "INSERT OR REPLACE INTO saved_game VALUES (?, ?, ?, CAST(? AS BLOB))", name, update.description,
            std::int64_t{update.playedTime.count()}, data);
 }
 
 void LocalGameServices::reportScore(std::int64_t value, const std::string& board, Completion done) {
     const RequestStatus status = attempt(failing.scores, [&] { putScore(board, {localUserId, userName()}, value); });
-    mailbox.reply(std::move(done), status == RequestStatus::Success);
+    mailbox_.reply(std::move(done), status == RequestStatus::Success);
 }
 
 void LocalGameServices::putScore(const std::string& board, const UserProfile& user, std::int64_t value) {
-    runSql(*database, "INSERT OR REPLACE INTO user VALUES (?, ?)", user.id, user.userName);
-    runSql(*database,
+    runSql(*database_, "INSERT OR REPLACE INTO user VALUES (?, ?)", user.id, user.userName);
+    runSql(*database_,
            "INSERT INTO score VALUES (?, ?, ?) ON CONFLICT DO UPDATE SET value = "
            "max(value, excluded.value)",
            board, user.id, value);
 }
 
 std::vector<Score> LocalGameServices::allScores(const std::string& board) const {
-    SQLite::Statement rows(*database,
+    SQLite::Statement rows(*database_,
                            "SELECT user, value, rank() OVER (ORDER BY value DESC) FROM score "
                            "WHERE board = ? ORDER BY value DESC, rowid");
     rows.bind(1, board);
@@ -135,7 +136,7 @@ void LocalGameServices::loadScores(const std::string& board, LeaderboardStart st
         scores.erase(scores.begin(), own - std::min<std::ptrdiff_t>(own - scores.begin(), rows / 2));
     }
     if (std::ssize(scores) > rows) scores.resize(static_cast<std::size_t>(rows));
-    mailbox.reply(std::move(done), scores);
+    mailbox_.reply(std::move(done), scores);
 }
 
 void LocalGameServices::loadUsers(const std::vector<std::string>& ids,
@@ -143,25 +144,25 @@ void LocalGameServices::loadUsers(const std::vector<std::string>& ids,
     std::vector<UserProfile> profiles;
     attempt(failing.scores, [&] {
         for (const std::string& id : ids) {
-            profiles.push_back({id, runSql(*database, "SELECT name FROM user WHERE id = ?", id)});
+            profiles.push_back({id, runSql(*database_, "SELECT name FROM user WHERE id = ?", id)});
         }
     });
-    mailbox.reply(std::move(done), profiles);
+    mailbox_.reply(std::move(done), profiles);
 }
 
 void LocalGameServices::reportProgress(const std::string& achievement, double progress, Completion done) {
     const RequestStatus status = attempt(false, [&] {
-        if (progress >= 100) runSql(*database, "INSERT OR IGNORE INTO achievement VALUES (?)", achievement);
+        if (progress >= 100) runSql(*database_, "INSERT OR IGNORE INTO achievement VALUES (?)", achievement);
     });
-    mailbox.reply(std::move(done), status == RequestStatus::Success);
+    mailbox_.reply(std::move(done), status == RequestStatus::Success);
 }
 
 bool LocalGameServices::isUnlocked(const std::string& achievement) const {
-    return !runSql(*database, "SELECT id FROM achievement WHERE id = ?", achievement).empty();
+    return !runSql(*database_, "SELECT id FROM achievement WHERE id = ?", achievement).empty();
 }
 
 void LocalGameServices::showAchievements() {
-    if (authenticated) mailbox.post([this] { achievementsShown = true; });
+    if (authenticated_) mailbox_.post([this] { achievementsShown = true; });
 }
 
 }  // namespace platform

@@ -14,9 +14,8 @@ class Database;
 
 namespace platform {
 
-/// One local profile with its saved games, scores and achievements. They have a
-/// file of their own, so that a cloud copy outlives a wiped save. Like a real
-/// service it answers nothing but failures while the device is offline.
+/// One local profile with its saved games, scores and achievements. They have a file of their own, so that a cloud copy
+/// outlives a wiped save. Like a real service it answers nothing but failures while the device is offline.
 class LocalGameServices final : public GameServices {
 public:
     /// An empty path keeps everything in memory. Throws StorageError.
@@ -32,13 +31,12 @@ public:
         bool scores = false;
     } failing;
 
-    /// Whether the achievements list is on the screen. Its view clears this to
-    /// close it.
+    /// Whether the achievements list is on the screen. Its view clears this to close it.
     bool achievementsShown = false;
 
     void signIn(SignInMode mode, Completion done) override;
     void signOut() override;
-    bool signedIn() const override { return authenticated; }
+    bool signedIn() const override { return authenticated_; }
     std::string userName() const override;
     std::string serverAuthCode() const override;
 
@@ -69,10 +67,10 @@ private:
     bool remembered() const;
     std::vector<Score> allScores(const std::string& board) const;
 
-    const Device& device;
-    Mailbox& mailbox;
-    std::unique_ptr<SQLite::Database> database;
-    bool authenticated = false;
+    const Device& device_;
+    Mailbox& mailbox_;
+    std::unique_ptr<SQLite::Database> database_;
+    bool authenticated_ = false;
 };
 
 }  // namespace platform

@@ -9,9 +9,8 @@
 
 namespace platform {
 
-/// A store that charges nothing: a purchase is a question that the player
-/// confirms or cancels. What is owned is kept among the preferences, so it is
-/// written in the same frame as the grant.
+/// A store that charges nothing: a purchase is a question that the player confirms or cancels. What is owned is kept
+/// among the preferences, so it is written in the same frame as the grant.
 class LocalStore final : public Store {
 public:
     struct Offer {
@@ -21,7 +20,7 @@ public:
     };
 
     LocalStore(const Device& ownDevice, Preferences& store, Mailbox& results)
-        : device(ownDevice), preferences(store), mailbox(results) {}
+        : device_(ownDevice), preferences_(store), mailbox_(results) {}
 
     bool failing = false;
 
@@ -29,7 +28,7 @@ public:
     void purchase(const std::string& productId, const std::string& title) override;
 
     /// The question on the screen, if there is one.
-    const std::optional<Offer>& offer() const { return pending; }
+    const std::optional<Offer>& offer() const { return pending_; }
     void answer(bool confirmed);
 
     /// Forgets what does not outlive the process.
@@ -38,12 +37,12 @@ public:
 private:
     void fail(PurchaseFailure reason);
 
-    const Device& device;
-    Preferences& preferences;
-    Mailbox& mailbox;
-    std::vector<Product> catalogue;
-    Listener listener;
-    std::optional<Offer> pending;
+    const Device& device_;
+    Preferences& preferences_;
+    Mailbox& mailbox_;
+    std::vector<Product> catalogue_;
+    Listener listener_;
+    std::optional<Offer> pending_;
 };
 
 }  // namespace platform

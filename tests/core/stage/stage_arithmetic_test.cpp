@@ -40,8 +40,8 @@ TEST(RunSetup, PerksAddUp) {
     } cases[] = {
         {0, 1, 0, false, {1, 2, 30}},
         {0, 4, 5, true, {2, 7, 54}},
-        {7, 4, 1, true, {3, 4, 42.9f}},
-        {3, 2, 6, false, {1, 6, 46.8f}},
+        {7, 4, 1, true, {3, 4, 42.9F}},
+        {3, 2, 6, false, {1, 6, 46.8F}},
     };
     for (const auto& c : cases) {
         const RunSupplies supplies = runSupplies(c.drone, c.grade, c.rank, c.premium);

@@ -41,7 +41,7 @@ private:
     const char* flawOf(const Label& label) {
         const Object& box = label.object();
         if (label.text().find_first_not_of(" \n") == std::string::npos) return mayBeBlank(box) ? nullptr : "is blank";
-        if (!measured.emplace(label.text(), box.size.x, box.size.y, label.fontSize).second) return nullptr;
+        if (!measured_.emplace(label.text(), box.size.x, box.size.y, label.fontSize).second) return nullptr;
         const engine::TextMetrics metrics = engine::measure(label);
         if (metrics.missingGlyphs > 0) return "lacks a glyph";
         if (metrics.overflows) return "leaves its box";
@@ -49,7 +49,7 @@ private:
         return showsRawTag(label.text()) ? "shows a raw tag" : nullptr;
     }
 
-    std::set<std::tuple<std::string, float, float, float>> measured;
+    std::set<std::tuple<std::string, float, float, float>> measured_;
 };
 
 /// Long flights past art, with no words but those of the HUD, which other tours show.

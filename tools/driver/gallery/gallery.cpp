@@ -14,7 +14,7 @@ std::vector<const Tour*>& definedTours() {
 
 Guide& Guide::show(const std::string& screenName, float settle) {
     wait(settle);
-    visitor(*this, tourName + "-" + screenName);
+    visitor_(*this, tourName_ + "-" + screenName);
     return *this;
 }
 

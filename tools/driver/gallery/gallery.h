@@ -16,14 +16,14 @@ using Visitor = std::function<void(Game& game, const std::string& name)>;
 class Guide : public Game {
 public:
     Guide(std::string tour, Save save, Visitor visit)
-        : Game(save), tourName(std::move(tour)), visitor(std::move(visit)) {}
+        : Game(save), tourName_(std::move(tour)), visitor_(std::move(visit)) {}
 
     /// Lets the screen settle, then presents it.
     Guide& show(const std::string& screenName, float settle = 0.7F);
 
 private:
-    std::string tourName;
-    Visitor visitor;
+    std::string tourName_;
+    Visitor visitor_;
 };
 
 /// A walk past some screens. Defining one at namespace scope adds it to the gallery.

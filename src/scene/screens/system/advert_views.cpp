@@ -26,7 +26,7 @@ void advertMark(Object& parent, Vec2 at) {
 /// Counts a rewarded advert down, then swaps the way out that forfeits the reward for the one that earns it.
 class AdvertCountdown final : public Component {
 public:
-    explicit AdvertCountdown(const AdvertScreen& advertScreen) : screen(advertScreen) {}
+    explicit AdvertCountdown(const AdvertScreen& advertScreen) : screen_(advertScreen) {}
 
     Ref<Slider> progress;
     Ref<Label> message;
@@ -36,16 +36,16 @@ public:
 private:
     void onEnable() override { onUpdate(); }
     void onUpdate() override {
-        const float left = screen.secondsLeft();
+        const float left = screen_.secondsLeft();
         progress->setValue(1 - left / AdvertScreen::rewardedSeconds);
-        message->format(left > 0 ? waiting : earned, static_cast<int>(std::ceil(left)));
+        message->format(left > 0 ? waiting_ : earned_, static_cast<int>(std::ceil(left)));
         skip->setActive(left > 0);
         collect->setActive(left <= 0);
     }
 
-    const AdvertScreen& screen;
-    std::string waiting = words("system.advertWaiting");
-    std::string earned = words("system.advertEarned");
+    const AdvertScreen& screen_;
+    std::string waiting_ = words("system.advertWaiting");
+    std::string earned_ = words("system.advertEarned");
 };
 
 }  // namespace

@@ -36,27 +36,27 @@ constexpr SystemView systemViews[] = {
 /// Keeps one child for each view, holding that view while the platform wants it.
 class SystemOverlay final : public Component {
 public:
-    explicit SystemOverlay(Platform& platform) : phone(platform) {}
+    explicit SystemOverlay(Platform& platform) : phone_(platform) {}
 
     void refresh() {
         app().frozen = false;
         for (int index = 0; index < std::ssize(systemViews); ++index) {
             const SystemView& view = systemViews[index];
-            const std::size_t state = view.state(phone);
+            const std::size_t state = view.state(phone_);
             if (state != 0 && view.freezesGame) app().frozen = true;
             if (state == std::exchange(shownStates[index], state)) continue;
 
             Object& layer = object().child(index);
             for (const auto& stale : layer.children()) stale->hide().destroy();
-            if (state != 0) layer.scene().build([&] { view.build(layer, phone); });
+            if (state != 0) layer.scene().build([&] { view.build(layer, phone_); });
         }
     }
 
 private:
     /// No step follows a pause, and the process may never be resumed.
-    void onApplicationPause(bool /*paused*/) override { phone.prefs.commit(); }
+    void onApplicationPause(bool /*paused*/) override { phone_.prefs.commit(); }
 
-    Platform& phone;
+    Platform& phone_;
     std::array<std::size_t, std::size(systemViews)> shownStates{};
 };
 

@@ -11,7 +11,7 @@
 
 namespace {
 
-struct Shot {
+struct ShotDesign {
     const char* art;
     float speed;
     float damage;
@@ -139,7 +139,7 @@ void driftsThenHomes(Object& shot) {
     shot.add<SetActiveFalseObject>(7.F);
 }
 
-void buildProjectile(Object& self, const Shot& shot, const std::string& folder, Layer layer) {
+void buildProjectile(Object& self, const ShotDesign& shot, const std::string& folder, Layer layer) {
     self.name = shot.art;
     self.tag = tags::Bullet;
     self.setLayer(layer);
@@ -152,9 +152,9 @@ void buildProjectile(Object& self, const Shot& shot, const std::string& folder, 
     record.Num_hitEff = shot.hitEffect;
 }
 
-void buildBullet(Object& self, const Shot& shot) { buildProjectile(self, shot, "bullets/", layers::EnemyBullet); }
+void buildBullet(Object& self, const ShotDesign& shot) { buildProjectile(self, shot, "bullets/", layers::EnemyBullet); }
 
-void buildMissile(Object& missile, const Shot& shot) {
+void buildMissile(Object& missile, const ShotDesign& shot) {
     buildProjectile(missile, shot, "missiles/", layers::EnemyMissile);
     const float tail = missile.child(0).get<Sprite>().picture.size().y / engine::pixelsPerUnit / 2 - 0.1F;
     Object& flame = parts::exhaust(missile, {0, -tail}, 0.8F, order::EnemyShot - 1);
@@ -170,9 +170,10 @@ void buildMissile(Object& missile, const Shot& shot) {
 }
 
 template <std::size_t Count>
-std::array<Template, Count> templatesOf(const std::array<Shot, Count>& shots, void (*build)(Object&, const Shot&)) {
+std::array<Template, Count> templatesOf(const std::array<ShotDesign, Count>& shots,
+                                        void (*build)(Object&, const ShotDesign&)) {
     std::array<Template, Count> templates;
-    std::ranges::transform(shots, templates.begin(), [build](const Shot& shot) -> Template {
+    std::ranges::transform(shots, templates.begin(), [build](const ShotDesign& shot) -> Template {
         return [build, shot](Object& self) {
             build(self, shot);
             if (shot.behaviour) shot.behaviour(self);
@@ -184,7 +185,7 @@ std::array<Template, Count> templatesOf(const std::array<Shot, Count>& shots, vo
 }  // namespace
 
 std::array<Template, bullet::KindCount> enemyBulletTemplates() {
-    const std::array<Shot, bullet::KindCount> shots{{
+    const std::array<ShotDesign, bullet::KindCount> shots{{
         {"pellet", 5, 1, 0.1F},
         {"bead", 3.5F, 1, 0.08F},
         {"ball", 4.5F, 1.5F, 0.16F},
@@ -225,7 +226,7 @@ std::array<Template, bullet::KindCount> enemyBulletTemplates() {
 }
 
 std::array<Template, missile::KindCount> enemyMissileTemplates() {
-    const std::array<Shot, missile::KindCount> shots{{
+    const std::array<ShotDesign, missile::KindCount> shots{{
         {"dumbfire", 6.5F, 2, 0.13F},
         {"tracker", 5, 2, 0.13F, homes(1.6F)},
         {"sprinter", 3, 2, 0.12F, dashes},

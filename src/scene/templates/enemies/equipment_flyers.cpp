@@ -1,69 +1,15 @@
 #include "scene/templates/enemies/equipment.h"
-
-#include "scene/templates/enemies/parts.h"
+#include "scene/templates/enemies/fittings.h"
 #include "world/enemies/diving_plane.h"
-#include "world/enemies/enemy_bomb.h"
 #include "world/enemies/homing_enemies.h"
 #include "world/enemies/simple_motion.h"
 #include "world/projectiles/homing_missiles.h"
-#include "world/waves/switches.h"
 
 namespace equipment {
 
 using namespace parts;
 
 namespace {
-
-constexpr std::array sides{-1.F, 1.F};
-
-/// One engine on the centre line, or a pair.
-void engines(Object& self, Vec2 at, float size = 1) {
-    exhaust(self, at, size);
-    if (at.x != 0) exhaust(self, {-at.x, at.y}, size);
-}
-
-/// Carries `early` below a stage number and `late` from it on.
-void upgradeAt(Object& self, int level, Object& early, Object& late) {
-    auto& choice = self.add<SetActiveEnemyWeapon>();
-    choice.NUM_level = level;
-    choice.OBJ_EasyWeapon = early.hide();
-    choice.OBJ_weapon = late.hide();
-}
-
-/// The same burst with other ammunition.
-Burst firing(int kind, Burst burst) {
-    burst.kind = kind;
-    return burst;
-}
-
-/// A ring that throbs around whatever kills on touch, or around what is worth catching.
-void halo(Object& self, Color color, float size) {
-    self.add<Particles>(Emission{.picture = "effects/ring",
-                                 .count = 2,
-                                 .loop = true,
-                                 .life = 0.9F,
-                                 .speed = 0,
-                                 .size = size * 0.6F,
-                                 .growth = 1.9F,
-                                 .from = color,
-                                 .to = color.withAlpha(0),
-                                 .fadeIn = 0.2F,
-                                 .blend = Blend::Normal},
-                        order::Enemy - 1);
-}
-
-EnemyBomb& fuse(Object& self, float delay, int kind, std::array<int, 3> bullets) {
-    auto& enemy = self.get<Enemy>();
-    enemy.OK_bomb = true;
-    auto& bomb = self.add<EnemyBomb>();
-    bomb.RD = enemy.RD;
-    bomb.NUM_DestroyTime = delay;
-    bomb.NUM_BulletType = kind;
-    bomb.Num_bullet1 = bullets[0];
-    bomb.Num_bullet2 = bullets[1];
-    bomb.Num_bullet3 = bullets[2];
-    return bomb;
-}
 
 template <class Diver>
 Diver& dives(Object& self) {
@@ -270,113 +216,6 @@ void kraken(Object& self) {
                 gun(self, {.at = {tip.x * side, tip.y}, .angle = 180 + 16 * tip.x * side}, burst).object());
         }
     }
-}
-
-// On the ground and on the water.
-
-void tank(Object& self) {
-    turret(self, {.turret = "enemies/turret_cannon"},
-           {.kind = bullet::Slug, .first = 1.2F, .interval = 0.35F, .pause = 2.8F});
-}
-
-void flak(Object& self) {
-    const Mount mount{.at = {0, 0.08F}, .turret = "enemies/turret_flak"};
-    const Burst needles{.kind = bullet::Needle, .shots = 3, .first = 1.2F, .interval = 0.09F, .pause = 2.8F};
-    // Strays are too fast to dodge, so their gun follows the plane slowly enough to be left behind.
-    Object& wild = gun(self, mount, {.kind = bullet::Stray, .first = 1.4F, .interval = 0.12F, .pause = 2.8F}).object();
-    auto& lag = wild.add<Homming_Enemy>();
-    lag.NUM_speed = 0;
-    lag.NUM_homingSpeed = 1;
-    upgradeAt(self, 115, burstTurret(self, mount, needles).object(), wild);
-}
-
-void gunboat(Object& self) {
-    turret(self, {.at = {0, -0.51F}, .turret = "enemies/turret_twin"},
-           {.kind = bullet::Pellet, .shots = 3, .first = 1, .interval = 0.18F, .pause = 2.6F});
-    const Mount stern{.at = {0, 0.7F}, .turret = "enemies/turret_cannon"};
-    const Burst comets{.kind = bullet::Comet, .first = 2.4F, .interval = 0.4F, .pause = 3.2F};
-    const Burst pods{.kind = missile::Pod, .first = 2.4F, .interval = 0.6F, .pause = 3.6F, .missile = true};
-    upgradeAt(self, 65, turret(self, stern, comets).object(), turret(self, stern, pods).object());
-    self.add("Wake", {0, 1, 0})
-        .add<Particles>(Emission{.picture = "effects/smoke",
-                                 .count = 8,
-                                 .loop = true,
-                                 .life = 1.2F,
-                                 .angle = {-14, 14},
-                                 .speed = 1.4F,
-                                 .size = 0.6F,
-                                 .growth = 2.2F,
-                                 .from = Color::white.withAlpha(0.4F),
-                                 .blend = Blend::Normal},
-                        order::GroundEnemy - 1);
-}
-
-void bunker(Object& self) {
-    spin(fan(self, {.angle = 30, .turret = "enemies/turret_star"}, 6, 60,
-             {.kind = bullet::Pearl, .shots = 2, .first = 1.2F, .interval = 0.3F, .pause = 2}),
-         10);
-}
-
-void silo(Object& self) {
-    const Burst slow{.kind = missile::Booster, .first = 1.2F, .interval = 0.5F, .pause = 2.6F, .missile = true};
-    upgradeAt(self, 60, aimedGun(self, {}, slow).object(), gun(self, {}, firing(missile::Hunter, slow)).object());
-}
-
-void crab(Object& self) {
-    turret(self, {.at = {0, 0.05F}, .turret = "enemies/turret_twin"},
-           {.kind = bullet::Sun, .first = 2.4F, .interval = 0.8F, .pause = 4});
-    for (const float side : sides) {
-        gun(self, {.at = {0.5F * side, -0.9F}, .angle = 145 + 14 * side},
-            {.kind = bullet::Snake, .shots = 3, .first = 1, .interval = 0.2F, .pause = 2.6F});
-    }
-}
-
-// Carriers and hazards.
-
-void mule(Object& self) {
-    engines(self, {0.68F, 0.33F}, 1.2F);
-    halo(self, Color::hex(0x7dffa8), 2.4F);
-}
-
-void courier(Object& self) {
-    engines(self, {0.22F, 0.62F}, 1.2F);
-    halo(self, Color::hex(0xffd84a), 2.2F);
-}
-
-void bomb(Object& self) {
-    spin(self.child(0), 5);
-    fuse(self, 3.5F, bullet::Pearl, {8, 10, 12});
-}
-
-void seeker(Object& self) {
-    EnemyBomb& bomb = fuse(self, 4.2F, bullet::Shard, {6, 8, 10});
-    bomb.BombType2 = true;
-    bomb.OBJ_boosterEff = exhaust(self, {0, 0.6F}, 2).hide();
-}
-
-void seekerSteering(Object& mover) { mover.add<Homing_Bomb>().NUM_speed = -1.8F; }
-
-void mine(Object& self) {
-    spin(self.child(0), -6);
-    halo(self, Color::hex(0xff2a3c), 1.7F);
-    // Larger than the body, so that the plane meets it first.
-    Object& trigger = self.add("Trigger");
-    trigger.setLayer(layers::Mine);
-    trigger.add<Collider>(0.5F);
-}
-
-void leech(Object& self) {
-    mine(self);
-    // Without a fuse it would ride an invincible plane for ever.
-    fuse(self, 6, bullet::Bead, {5, 6, 8});
-    Object& field = self.add("Field").hide();
-    halo(field, Color::hex(0xb4f03c), 2.6F);
-    self.add<MineHoming>().OBJ_Trail = field;
-}
-
-void saw(Object& self) {
-    spin(self.child(0), -0.9F);
-    halo(self, Color::hex(0xff2a3c), 2.8F);
 }
 
 }  // namespace equipment
