@@ -36,7 +36,7 @@ void LeaderboardManager::SelectFlag(int NUM_flag) {
 }
 
 /// Unlike the account menu's sign-in, this one leaves the saved sign-in choice alone.
-void LeaderboardManager::signIn(std::function<void(bool)> then) {
+void LeaderboardManager::signIn(const std::function<void(bool)>& then) {
     platform::gameServices().signIn(platform::SignInMode::Interactive, whileAlive(*this, [then](bool signedIn) {
                                         then(signedIn);
                                         if (signedIn) GM->social->takeSignedInSteps();
@@ -104,10 +104,11 @@ void LeaderboardManager::DisplayLeaderboard_My() {
 
 /// Loads the scores, then the names that go with them.
 void LeaderboardManager::loadEntries(platform::LeaderboardStart leaderboardStart, int rows,
-                                     std::function<void(const Entries&)> then) {
+                                     const std::function<void(const Entries&)>& then) {
     const auto addNames = [this, then](const std::vector<platform::Score>& scores) {
         if (scores.empty()) return then({});
         std::vector<std::string> ids;
+        ids.reserve(scores.size());
         for (const platform::Score& score : scores) ids.push_back(score.userId);
 
         platform::gameServices().loadUsers(

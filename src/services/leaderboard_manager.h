@@ -57,8 +57,9 @@ private:
     using Entries = std::vector<Entry>;
 
     void onCreate() override { SetLeaderboardIds(); }
-    void signIn(std::function<void(bool)> then);
-    void loadEntries(platform::LeaderboardStart leaderboardStart, int rows, std::function<void(const Entries&)> then);
+    void signIn(const std::function<void(bool)>& then);
+    void loadEntries(platform::LeaderboardStart leaderboardStart, int rows,
+                     const std::function<void(const Entries&)>& then);
     void showTopList(const Entries& entries);
     void showOwnList(const Entries& entries, const std::string& ownName);
     void showTopRow(int row, bool on) const;

@@ -53,6 +53,6 @@ TEST_F(Script, NamesTheLineThatFails) {
          "line 3 (tap AccountMenu/CloudSave): AccountMenu/CloudSave is not shown"},
         {"back\ntap Options", "Options is covered"}};
     for (const auto& [script, message] : cases) {
-        EXPECT_THAT([&] { run(script); }, testing::ThrowsMessage<driver::Failure>(HasSubstr(message)));
+        EXPECT_THAT([&, &text = script] { run(text); }, testing::ThrowsMessage<driver::Failure>(HasSubstr(message)));
     }
 }

@@ -19,7 +19,7 @@ bool signsIn(Platform& phone, SignInMode mode) {
 
 std::pair<RequestStatus, std::string> readSlot(Platform& phone) {
     std::pair<RequestStatus, std::string> result;
-    phone.gameServices.readSavedGame({"slot"}, [&](RequestStatus status, std::string data) {
+    phone.gameServices.readSavedGame({"slot"}, [&](RequestStatus status, const std::string& data) {
         result = {status, data};
     });
     phone.step();

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <iostream>
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     CLI::App tool("Runs the game with no display, faster than real time, on a throw-away save.");
     tool.require_subcommand(1);
     dev::addScriptCommand(tool);
@@ -15,13 +15,9 @@ int main(int argc, char** argv) {
     dev::addWatchCommand(tool);
     dev::addEnduranceCommand(tool);
     dev::addSaveCommand(tool);
-    try {
-        tool.parse(argc, argv);
-        return EXIT_SUCCESS;
-    } catch (const CLI::ParseError& error) {
-        return tool.exit(error);
-    } catch (const std::exception& error) {
-        std::cerr << "vantrell-dev: " << error.what() << '\n';
-        return EXIT_FAILURE;
-    }
+    CLI11_PARSE(tool, argc, argv);
+    return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+    std::cerr << "vantrell-dev: " << error.what() << '\n';
+    return EXIT_FAILURE;
 }

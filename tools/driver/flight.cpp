@@ -56,7 +56,7 @@ void fly(Game& game, const Flight& flight) {
 
     const Template standIn =
         flight.levelText.empty() ? flight.levelObject : levelTemplate(parseLevel("Flight", flight.levelText));
-    if (standIn) app().loadTemplate = [standIn](const std::string&) { return standIn; };
+    if (standIn) app().loadTemplate = [standIn](const std::string&) -> const Template& { return standIn; };
 
     game.gm().Close_DailyReward();
     flyFromTheMap(game, flight);

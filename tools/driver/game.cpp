@@ -26,7 +26,7 @@ std::string onOneLine(std::string_view text) {
 }
 
 std::optional<Vec2> scrollIntoReach(const Object& object) {
-    if (const auto point = reachablePoint(object)) return point;
+    if (auto point = reachablePoint(object)) return point;
     for (const Object* above = object.parent(); above; above = above->parent()) {
         if (auto* view = above->find<ScrollView>()) view->scrollTo(object);
     }

@@ -8,7 +8,7 @@ std::string tapWherePointed(Game& game) {
     constexpr const char* hand = "Pointers/Hand";
     game.wait(1.2F).waitFor(hand, 5);
     const Vec2 point = engine::localToScreen(game.find(hand));
-    const std::string button = engine::hitTest(currentScene().canvas(), point)->object().name;
+    std::string button = engine::hitTest(currentScene().canvas(), point)->object().name;
     game.tapAt(point - engine::canvasSize / 2.F);
     return button;
 }

@@ -1,5 +1,7 @@
 #include "driver/saves.h"
 
+#include <fmt/format.h>
+
 #include "core/encrypted_player_prefs.h"
 
 #include <algorithm>
@@ -39,11 +41,11 @@ void writeStages(const Progress& progress) {
 void writeCraft(const Progress& progress) {
     for (const std::string kind : {"player", "drone"}) {
         for (int craft = 1; craft <= progress.craftOwned; ++craft) {
-            const std::string number = std::to_string(craft);
-            if (craft > 1) put(kind + "Unlock" + number, 1);
-            put(kind + "Grade" + number, progress.grade);
-            put(kind + "Level" + number, progress.level);
-            put(kind + "Piece" + number, 5 * craft);
+            const auto key = [&](const char* value) { return fmt::format("{}{}{}", kind, value, craft); };
+            if (craft > 1) put(key("Unlock"), 1);
+            put(key("Grade"), progress.grade);
+            put(key("Level"), progress.level);
+            put(key("Piece"), 5 * craft);
         }
     }
 }

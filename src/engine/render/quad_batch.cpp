@@ -12,6 +12,7 @@ namespace engine {
 Ink Ink::of(Color color, bool additive) {
     const float alpha = std::clamp(color.a, 0.0F, 1.0F) * 255;
     const auto channel = [&](float value) {
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and lround() is a call for every corner
         return static_cast<std::uint8_t>(std::clamp(value, 0.0F, 1.0F) * alpha + 0.5F);
     };
     return {channel(color.r), channel(color.g), channel(color.b), additive ? std::uint8_t{0} : channel(1)};

@@ -28,7 +28,7 @@ private:
         float nearness;
         std::size_t item;
 
-        auto operator<=>(const SortKey&) const = default;  // NOLINT(modernize-use-nullptr): the 0 that it compares with
+        auto operator<=>(const SortKey&) const = default;
     };
 
     void drawWorld(const Scene& scene, Vec2 output);

@@ -193,7 +193,8 @@ void LocalizingMnger::fillAbilityTexts() {
         {STR_Ability[0], STR_Ability[0], STR_upgrade[2], STR_upgrade[3], STR_Ability[1], STR_Ability[2], row(247)});
 
     // The first three lines raise one value each and differ only in ranks 2, 6 and 7.
-    const auto line = [this](const std::string& value, std::string rank2, std::string rank6, std::string rank7) {
+    const auto line = [this](const std::string& value, const std::string& rank2, const std::string& rank6,
+                             const std::string& rank7) {
         const auto onlyIn = [&](const std::string& mode) {
             return fmt::format("{} +10%<color=#FFC800> ({})</color>", value, mode);
         };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <regex>
+#include <span>
 
 #include "engine/content/content.h"
 #include "frontend/texts/text_table.h"

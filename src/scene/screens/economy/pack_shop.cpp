@@ -34,7 +34,7 @@ kit::Widget craftLine(Object& card, float x) {
     return line;
 }
 
-void addPurse(Object& card, std::function<Purse()> purse) {
+void addPurse(Object& card, const std::function<Purse()>& purse) {
     const auto gems = kit::rewardTile(card, "Gems", "icons/gem_bag", {-190, -400}, purseTile, kit::DarkTile);
     const auto coins = kit::rewardTile(card, "Coins", "icons/coin_bag", {190, -400}, purseTile, kit::DarkTile);
     card.add<kit::Redraw>(kit::Redraw::EveryStep, [=] {

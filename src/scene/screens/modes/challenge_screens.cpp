@@ -23,7 +23,7 @@ const std::array<std::vector<mode::Prop>, ChallengeMode::challengeCount> challen
 }};
 
 /// Keeps a poster on the ground of a stage that is rolled anew every day.
-void followStage(const mode::Poster& poster, std::function<int()> stage) {
+void followStage(const mode::Poster& poster, const std::function<int()>& stage) {
     poster->add<kit::Redraw>(kit::Redraw::EveryStep, [&ground = poster.ground(), stage, shown = -1]() mutable {
         if (std::exchange(shown, stage()) != stage()) ground.picture = backgroundTile(campaignBackground(stage()));
     });

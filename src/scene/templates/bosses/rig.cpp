@@ -23,7 +23,7 @@ void face(Sprite& sprite, Side side) {
 
 }  // namespace
 
-Pair stowed(Pair pair) { return {pair.first->hide(), pair.second->hide()}; }
+Pair stowed(const Pair& pair) { return {pair.first->hide(), pair.second->hide()}; }
 
 Rig::Rig(Boss& boss, const Hull& hull) : body_(boss.object()), art_(hull.art) {
     body_.name = art_;
@@ -83,8 +83,7 @@ Object& Rig::idleGuns(const Mount& mount) const {
 }
 
 Pair Rig::spinners(const std::string& art, Vec2 at, float speed, int drawOrder, float size) const {
-    const Pair both{sidePicture(art, at, Side::Left, drawOrder, size),
-                    sidePicture(art, at, Side::Right, drawOrder, size)};
+    Pair both{sidePicture(art, at, Side::Left, drawOrder, size), sidePicture(art, at, Side::Right, drawOrder, size)};
     parts::spin(*both.first, 360 / speed);
     parts::spin(*both.second, -360 / speed);
     return both;

@@ -13,7 +13,7 @@ namespace bosses {
 using Pair = std::pair<Ref<Object>, Ref<Object>>;
 
 /// Switches both off.
-Pair stowed(Pair pair);
+Pair stowed(const Pair& pair);
 
 struct Hull {
     /// The pictures are "bosses/<art>_hull", "_core" and "_hatch".

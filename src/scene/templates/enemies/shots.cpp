@@ -88,7 +88,7 @@ void variesSpeed(Object& shot) {
     random.max = 7.5F;
 }
 
-Template splits(std::vector<float> angles) {
+Template splits(const std::vector<float>& angles) {
     return [=](Object& shot) {
         auto& shell = shot.add<Bullet3Shot>();
         for (const float angle : angles) {
