@@ -53,6 +53,7 @@ TEST_F(Script, NamesTheLineThatFails) {
          "line 3 (tap AccountMenu/CloudSave): AccountMenu/CloudSave is not shown"},
         {"back\ntap Options", "Options is covered"}};
     for (const auto& [script, message] : cases) {
-        EXPECT_THAT([&, &text = script] { run(text); }, testing::ThrowsMessage<driver::Failure>(HasSubstr(message)));
+        const auto running = [&, &text = script] { run(text); };
+        EXPECT_THAT(running, testing::ThrowsMessage<driver::Failure>(HasSubstr(message)));
     }
 }
