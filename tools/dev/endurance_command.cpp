@@ -5,6 +5,7 @@
 #include "engine/host/host.h"
 #include "engine/render/frame_stats.h"
 
+#include <fmt/format.h>
 #include <unistd.h>
 #include <fstream>
 #include <memory>
