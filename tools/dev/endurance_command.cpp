@@ -2,6 +2,7 @@
 #include "dev/commands.h"
 #include "driver/flight.h"
 #include "engine/audio/audio_output.h"
+#include "engine/host/allocator.h"
 #include "engine/host/host.h"
 #include "engine/render/frame_stats.h"
 
@@ -48,6 +49,7 @@ void leaveResult(driver::Game& game) {
 }
 
 void endure(const Marathon& marathon) {
+    engine::returnLargeBlocksToTheSystem();
     driver::Game game(driver::Save::Late);
     game.pilot.engaged = game.pilot.invulnerable = true;
     const auto audio = engine::AudioOutput::open();

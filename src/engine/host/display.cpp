@@ -1,7 +1,6 @@
 #include "engine/host/display.h"
 
 #include <SDL.h>
-#include <malloc.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -25,14 +24,6 @@ glm::ivec2 firstWindowSize() {
     int height = 960;
     if (SDL_Rect desktop; SDL_GetDisplayUsableBounds(0, &desktop) == 0) height = std::min(height, desktop.h - titleBar);
     return {height / 16 * 9, height / 16 * 16};
-}
-
-/// Left to itself the allocator keeps the megabytes that decoding a backdrop takes, in a heap for each thread, and the
-/// process grows with every stage. Smaller blocks are still reused, since fresh pages are slow to touch.
-void returnLargeBlocksToTheSystem() {
-    mallopt(M_MMAP_THRESHOLD, 3 << 20);
-    mallopt(M_TRIM_THRESHOLD, 8 << 20);
-    mallopt(M_ARENA_MAX, 1);
 }
 
 }  // namespace
@@ -61,7 +52,6 @@ Display::VideoSystem::~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 
 Display::Display(Kind kind, const std::string& title)
     : video_(kind), window_(nullptr, SDL_DestroyWindow), device_(nullptr, SDL_DestroyRenderer) {
-    returnLargeBlocksToTheSystem();
     const bool shown = kind == Kind::Window;
     const glm::ivec2 size = shown ? firstWindowSize() : glm::ivec2{16};
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);

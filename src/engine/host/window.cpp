@@ -6,6 +6,7 @@
 
 #include "engine/app/app.h"
 #include "engine/audio/audio_output.h"
+#include "engine/host/allocator.h"
 #include "engine/host/display.h"
 #include "engine/host/event_translator.h"
 #include "engine/host/frame_log.h"
@@ -106,6 +107,7 @@ private:
 }  // namespace
 
 int runInWindow(App& app, const std::string& title, Picture icon) {
+    returnLargeBlocksToTheSystem();
     try {
         GameWindow(app, title, icon).run();
         return EXIT_SUCCESS;
