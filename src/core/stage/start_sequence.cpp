@@ -6,6 +6,7 @@
 #include "core/stage_table.h"
 #include "daily/quest_manager.h"
 #include "economy/random_box.h"
+#include "engine/audio/audio_output.h"
 #include "frontend/texts/localizing_mnger.h"
 #include "hangar/hangar_texts.h"
 #include "modes/missions/game_mode.h"
@@ -206,6 +207,7 @@ void StageStart::preloadRun() const {
     constexpr const char* folders[] = {"effects",  "auras",   "items",   "bullets", "weapons",
                                        "missiles", "sorties", "enemies", "ui"};
     for (const char* folder : folders) engine::preloadFolder(folder);
+    if (auto* audio = engine::AudioOutput::current()) audio->prepareMusic(GM->BgmClip[bgm::Boss]);
 }
 
 void StageStart::startMusic() {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/content/content.h"
 
@@ -76,10 +77,29 @@ AudioOutput::~AudioOutput() {
 }
 
 void AudioOutput::update() {
-    if (!nextTune_.valid() || nextTune_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
-    tune_ = nextTune_.get();
-    // Without a sound font there is no tune, and the game goes on with its effects alone.
-    if (tune_ && musicOwner_) Mix_PlayMusic(tune_.get(), tuneLoops_ ? -1 : 0);
+    if (nextTuneDue_ && nextTuneLoaded()) {
+        nextTuneDue_ = false;
+        tune_ = nextTune_.get();
+        // Without a sound font there is no tune, and the game goes on with its effects alone.
+        if (tune_ && musicOwner_) Mix_PlayMusic(tune_.get(), tuneLoops_ ? -1 : 0);
+    }
+    if (!nextTuneDue_ && !clipToPrepare_.empty()) loadNextTune(std::exchange(clipToPrepare_, {}));
+}
+
+void AudioOutput::loadNextTune(const std::string& clip) {
+    if (nextTune_.valid() && nextClip_ == clip) return;
+    nextTune_ = {};  // Waits for a load that is under way: two at once are not safe.
+    nextClip_ = clip;
+    nextTune_ = std::async(std::launch::async, [file = content::locate(pathOf(clip))] {
+        keepToOneThread();
+        Tune tune(Mix_LoadMUS(file.c_str()), Mix_FreeMusic);
+        SDL_TLSCleanup();
+        return tune;
+    });
+}
+
+bool AudioOutput::nextTuneLoaded() const {
+    return nextTune_.valid() && nextTune_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 bool AudioOutput::musicPlaying() const { return tune_ && Mix_PlayingMusic() != 0; }
@@ -90,14 +110,10 @@ void AudioOutput::play(Owner owner, const std::string& clip, float volume, bool 
         musicOwner_ = owner;
         tuneLoops_ = loop;
         setVolume(owner, volume);
-        nextTune_ = {};  // Waits for a load that is under way: two at once are not safe.
+        if (nextTune_.valid()) nextTune_.wait();  // no synthesiser is freed while another is being set up
         tune_.reset();
-        nextTune_ = std::async(std::launch::async, [file = content::locate(pathOf(clip))] {
-            keepToOneThread();
-            Tune tune(Mix_LoadMUS(file.c_str()), Mix_FreeMusic);
-            SDL_TLSCleanup();
-            return tune;
-        });
+        loadNextTune(clip);
+        nextTuneDue_ = true;
         return;
     }
     const std::scoped_lock lock(mutex_);

@@ -33,6 +33,9 @@ public:
     /// Starts a tune that has finished loading. Call it on every frame.
     void update();
     bool musicPlaying() const;
+    /// Has a tune ready before it is played. It is loaded once the one that is due has started.
+    void prepareMusic(std::string clip) { clipToPrepare_ = std::move(clip); }
+    bool musicPrepared(std::string_view clip) const { return nextClip_ == clip && nextTuneLoaded(); }
 
     void play(Owner owner, const std::string& clip, float volume, bool loop);
     void setVolume(Owner owner, float volume);
@@ -44,13 +47,18 @@ private:
 
     AudioOutput();
 
+    void loadNextTune(const std::string& clip);
+    bool nextTuneLoaded() const;
     void mix(std::span<float> stream);
 
     std::map<std::string, std::vector<std::int16_t>> effects_;
-    /// Each tune brings its own synthesiser, 9 MB that take two frames to set up. So only one is kept, and the next is
-    /// loaded on another thread.
+    /// Each tune brings its own synthesiser, 9 MB that take two frames to set up. So only one is kept beside the next,
+    /// which is loaded on another thread.
     Tune tune_;
     std::future<Tune> nextTune_;
+    std::string nextClip_;
+    std::string clipToPrepare_;
+    bool nextTuneDue_ = false;
     bool tuneLoops_ = false;
     Owner musicOwner_ = nullptr;
 

@@ -67,14 +67,26 @@ TEST(AudioDevice, AMissingOneIsNoErrorAndAWorkingOneLoadsEveryClip) {
     const auto output = engine::AudioOutput::open();
     unsetenv("SDL_AUDIODRIVER");
     ASSERT_TRUE(output);
-    for (const std::string& path : engine::content::list("music")) {
-        output->play(output.get(), path.substr(0, path.rfind('.')), 1, true);
-        for (int tries = 0; tries < 2000 && !output->musicPlaying(); ++tries) {
+    const auto comes = [&](const auto& condition) {
+        for (int tries = 0; tries < 2000 && !condition(); ++tries) {
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
             output->update();
         }
-        EXPECT_TRUE(output->musicPlaying()) << path;
+        return condition();
+    };
+    for (const std::string& path : engine::content::list("music")) {
+        output->play(output.get(), path.substr(0, path.rfind('.')), 1, true);
+        EXPECT_TRUE(comes([&] { return output->musicPlaying(); })) << path;
     }
+
+    // A prepared tune leaves the one that is due alone, and then starts with no loading.
+    output->play(output.get(), "music/stage_1", 1, true);
+    output->prepareMusic("music/boss");
+    ASSERT_TRUE(comes([&] { return output->musicPrepared("music/boss"); }));
+    EXPECT_TRUE(output->musicPlaying());
+    output->play(output.get(), "music/boss", 1, true);
+    output->update();
+    EXPECT_TRUE(output->musicPlaying());
 }
 
 }  // namespace
