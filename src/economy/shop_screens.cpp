@@ -98,6 +98,7 @@ void ShopScreens::enterShopFrom(Object& popup) {
 }
 
 void ShopScreens::Go_ShopFromPopup() {
+    if (get<RandomBox>().busy()) return;  // collecting some other reward brings the buttons back in mid-spin
     // The currency bar leads here too, and it stays in reach above some pop-ups.
     GM->OK_shopPopup = false;
     GM->closePopups();

@@ -112,7 +112,8 @@ void SupplyDraw::openResultPanel(Draw draw) {
     OBJ_SupplyResultIcon[singleFrame]->setActive(draw.single());
     OBJ_SupplyResultKey->hide();
     GM->hideKeyExchanges();
-    GM->OBJ_IconBarSupply->hide();
+    // An advert's free draw can arrive after the key exchange was opened, whose way out is on this bar.
+    GM->OBJ_IconBarSupply->setActive(GM->OK_ShopSupplySelect);
     OBJ_SupplyMenu[draw.planes() ? SupplyMenuPart::PlaneBox : SupplyMenuPart::DroneBox]->hide();
     if (draw.planes() && draw.single()) GM->showBuyButtons(false);
     if (draw.planes() && !draw.single()) OBJ_SupplyResultMenu->child(SupplyResultPart::RevealLayer).hide();

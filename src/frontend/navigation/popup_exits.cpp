@@ -45,7 +45,7 @@ void ScreenExits::Close_RandomBoxMission() { closeFlagged(GM->OK_randomBoxMissio
 void ScreenExits::Close_SupplyShuffle() {
     closeFlagged(GM->OK_supplyResult, *GM->OBJ_SupplyResultMenu);
     GM->OK_supplyShuffleSkip = false;
-    GM->OBJ_IconBarSupply->hide();
+    GM->OBJ_IconBarSupply->setActive(GM->OK_ShopSupplySelect);
     GM->showBuyButtons(true);
     for (const int box : {SupplyMenuPart::PlaneBox, SupplyMenuPart::DroneBox}) GM->OBJ_SupplyMenu[box]->show();
     GM->SupplyPieceCheck();

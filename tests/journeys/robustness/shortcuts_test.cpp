@@ -17,6 +17,20 @@ TEST_F(ShortcutJourney, TheShopButtonClosesThePopupUnderIt) {
     EXPECT_EQ(gm().GS, GameState::Exit) << "a pop-up that is gone took a press";
 }
 
+TEST_F(ShortcutJourney, ADrawThatArrivesLateLeavesTheKeyExchangeItsWayOut) {
+    game.set("SupplyKey_Plane", 30).boot().tap("ShopTab").tap("SupplyTab").tap("PlaneSupply/Keys/Exchange");
+    gm().Go_SupplyShuffleDrone1_Free();
+    game.wait(8).back().tap("SupplyBar/Back");
+    EXPECT_TRUE(game.reachable("LobbyTab"));
+}
+
+TEST_F(ShortcutJourney, ALateRewardOpensNoWayOutOfASpin) {
+    game.boot().tap("LeftIcons/WheelIcon").tap("FreeSpin");
+    gm().Get_CoinPopup(100);
+    game.tap("Collect").tap("Coins/Buy");
+    EXPECT_EQ(gm().GS, GameState::RandomBoxMenu);
+}
+
 TEST_F(ShortcutJourney, AModeLeftThroughTheShopDoesNotColourATestFlight) {
     game.boot().tap("LobbyMenu/Start").tap("EndlessIcon/Button").tap("Go");
     ASSERT_NE(gm().NUM_infinityMode, 0);
