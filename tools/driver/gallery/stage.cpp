@@ -2,7 +2,6 @@
 #include "driver/flight.h"
 #include "driver/gallery/gallery.h"
 #include "player/player.h"
-#include "world/scenery/bg_manager.h"
 
 namespace driver::gallery {
 namespace {
@@ -68,22 +67,19 @@ const Tour advertButtonTour("result", Save::Early, [](Guide& game) {
 });
 
 const Tour placesTour("place", Save::Early, [](Guide& game) {
-    constexpr int dayStage = 1, nightStage = 2;
-    fly(game);
-    game.pilot.engaged = game.pilot.invulnerable = true;
-    game.wait(9);
-    GameMnger& gm = game.gm();
-    Refs<Object> places = gm.OBJ_Background;
-    places.push_back(gm.OBJ_BackgroundRaid[0]);
-    for (Object* place : places) {
-        gm.OBJ_CurrentBackground->hide();
-        gm.OBJ_CurrentBackground = place->show();
-        for (const int stage : {nightStage, dayStage}) {
-            gm.NUM_currentLevel = stage;
-            place->get<BgManager>().Lighting();
-            game.show(place->name + (stage == dayStage ? "-day" : "-night"), 0.2F);
-        }
+    const auto showMiddleOf = [&game](int level, const char* time) {
+        fly(game, {.level = level, .difficulty = 2});
+        game.pilot.engaged = game.pilot.invulnerable = true;
+        game.wait(52).pilot.engaged = false;
+        game.show(game.gm().OBJ_CurrentBackground->name + time, 0);
+    };
+    for (int lastBoss = 0; lastBoss < 140; lastBoss += 10) {
+        showMiddleOf(lastBoss + 7, "-day");
+        showMiddleOf(lastBoss + 8, "-night");
     }
+    // The last place has no chapter: it is seen only from the one before.
+    showMiddleOf(139, "-day");
+    showMiddleOf(136, "-night");
 });
 
 }  // namespace
