@@ -4,6 +4,7 @@
 #include "core/stage_table.h"
 #include "daily/daily_mission.h"
 #include "daily/daily_texts.h"
+#include "economy/random_box.h"
 #include "frontend/drop_in.h"
 #include "modes/weekly/weekly_boss.h"
 #include "services/social_mnger.h"
@@ -120,7 +121,7 @@ void AdvertBox::hideNote() const {
 
 void AdvertBox::Go_AdRewardMenu() {
     if (!GM->OK_supplyResult && !noteLeadsAwayFrom(GM->GS)) return;
-    if (GM->OK_RankingMenu || GM->OK_RankingFlagMenu) return;
+    if (GM->OK_RankingMenu || GM->OK_RankingFlagMenu || get<RandomBox>().busy()) return;
     stop<&AdvertBox::Go_AdRewardPopup>();
     hideNote();
     closeScreensOverLobby();

@@ -101,6 +101,7 @@ void ScreenExits::Close_TimeReward() {
 }
 
 void ScreenExits::Close_RandomBox() {
+    if (get<RandomBox>().busy()) return;  // some other reward's pop-up may have freed the back key in mid-spin
     GM->GS = GameState::Lobby;
     GM->OBJ_RamdomBox->hide();
     GM->OBJ_LobbyMenu->show();

@@ -27,7 +27,7 @@ TEST_F(ShortcutJourney, ADrawThatArrivesLateLeavesTheKeyExchangeItsWayOut) {
 TEST_F(ShortcutJourney, ALateRewardOpensNoWayOutOfASpin) {
     game.boot().tap("LeftIcons/WheelIcon").tap("FreeSpin");
     gm().Get_CoinPopup(100);
-    game.tap("Collect").tap("Coins/Buy");
+    game.tap("Collect").tap("Coins/Buy").back();
     EXPECT_EQ(gm().GS, GameState::RandomBoxMenu);
 }
 
