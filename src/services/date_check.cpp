@@ -8,7 +8,7 @@ platform::TimeServer DateCheck::server{std::string(platform::settings::timeHost)
 
 DateTime DateCheck::GetNetworkTime() {
     const auto moment = platform::askNetworkTime(server);
-    return moment ? DateTime::local(std::chrono::system_clock::to_time_t(*moment)) : DateTime(1900, 1, 1);
+    return moment ? DateTime::local(*moment) : DateTime(1900, 1, 1);
 }
 
 void DateCheck::FirstConnect() {

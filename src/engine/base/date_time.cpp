@@ -40,16 +40,18 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
     : sinceYearOne_{(date::sys_days{civilDay(year, month, day)} - yearOne).count() * millisecondsPerDay +
                     ((std::int64_t{hour} * 60 + minute) * 60 + second) * 1000} {}
 
-DateTime DateTime::system() {
-    std::timespec moment{};
-    std::timespec_get(&moment, TIME_UTC);
-    return local(moment.tv_sec) + TimeSpan{moment.tv_nsec / 1'000'000};
-}
+DateTime DateTime::system() { return local(std::chrono::system_clock::now()); }
 
 DateTime DateTime::local(std::time_t moment) {
     std::tm parts{};
     localtime_r(&moment, &parts);
     return {parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday, parts.tm_hour, parts.tm_min, parts.tm_sec};
+}
+
+DateTime DateTime::local(std::chrono::system_clock::time_point moment) {
+    using namespace std::chrono;
+    const auto whole = floor<seconds>(moment);
+    return local(system_clock::to_time_t(whole)) + TimeSpan{duration_cast<milliseconds>(moment - whole).count()};
 }
 
 std::optional<DateTime> DateTime::parseExact(std::string_view text, std::string_view pattern) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <compare>
 #include <cstdint>
 #include <ctime>
@@ -45,6 +46,8 @@ public:
     static DateTime system();
     /// A moment of the universal clock in the machine's time zone.
     static DateTime local(std::time_t moment);
+    /// The same to the millisecond.
+    static DateTime local(std::chrono::system_clock::time_point moment);
     static std::optional<DateTime> parseExact(std::string_view text, std::string_view pattern);
     /// Reads a date, year first or month first, with or without a time.
     static std::optional<DateTime> parse(std::string_view text);
