@@ -94,6 +94,30 @@ TEST_F(Weapons, HomingAndAimedMissilesFindASmallTargetOffToOneSide) {
     }
 }
 
+TEST_F(Weapons, AnEmptySkyStopsOnlyTheAimedDrones) {
+    // A drone that launches is heard, and draws on its pool; a homing missile with no one to chase is back in the
+    // pool before the frame ends, so it is never seen in flight.
+    const struct {
+        int drone;
+        bool launches, flies;
+    } drones[] = {{0, true, false}, {1, true, true},   {2, true, false}, {3, false, false},
+                  {4, true, true},  {5, false, false}, {6, true, true},  {7, true, false}};
+    for (const auto& [drone, launches, flies] : drones) {
+        takeOff(planes::Arbalest, drone);
+        bool heard = false;
+        bool flying = false;
+        for (int frame = 0; frame < 3 * 60; ++frame) {
+            game.step();
+            heard = heard || plane().missileSound->playing();
+            flying = flying || std::ranges::any_of(*plane().pooledMissile,
+                                                   [](const Object* missile) { return missile->active(); });
+        }
+        EXPECT_EQ(heard, launches) << "drone " << drone;
+        EXPECT_EQ(!plane().pooledMissile->empty(), launches) << "drone " << drone;
+        EXPECT_EQ(flying, flies) << "drone " << drone;
+    }
+}
+
 TEST_F(Weapons, BarriersSwallowFire) {
     for (const int planeIndex : {planes::Mantis, planes::Bastion, planes::Zenith}) {
         takeOff(planeIndex);

@@ -124,10 +124,10 @@ Routine PlaneWeapons::missileFire(const MissilePattern& pattern) {
 }
 
 void PlaneWeapons::fireSalvo(const MissilePattern& pattern, const Salvo& salvo) {
-    if (pattern.homing || pattern.launch == Launch::Aimed) {
-        GM->OBJ_EnemiesTarget = findByTag(tags::Enemy);
-        if (GM->OBJ_EnemiesTarget.empty()) return;
-    }
+    if (pattern.homing || pattern.launch == Launch::Aimed) GM->OBJ_EnemiesTarget = findByTag(tags::Enemy);
+    // An aimed salvo needs someone to aim at. Homing missiles still leave, and with no one to chase go straight back to
+    // the pool.
+    if (pattern.launch == Launch::Aimed && GM->OBJ_EnemiesTarget.empty()) return;
     for (const int index : salvo.points) {
         const Object& point = *POS_missilePosition[index];
         Object& missile = GetPooledMissile();
