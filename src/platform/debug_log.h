@@ -1,15 +1,22 @@
 #pragma once
 
-#include <cstdlib>
-#include <iostream>
+#include <deque>
+#include <string>
 #include <string_view>
 
 namespace platform {
 
-/// Writes a line to the standard error stream, but only when VANTRELL_DEBUG_LOG is set in the environment.
-inline void debugLog(std::string_view subject, std::string_view message) {
-    static const bool enabled = std::getenv("VANTRELL_DEBUG_LOG") != nullptr;
-    if (enabled) std::clog << subject << ": " << message << '\n';
-}
+/// Lines for whoever looks into what the services did. With VANTRELL_DEBUG_LOG set in the environment each is also
+/// written to the standard error stream.
+class DebugLog {
+public:
+    /// The latest lines, oldest first, as "subject: message".
+    std::deque<std::string> recent;
+
+    void write(std::string_view subject, std::string_view message);
+};
+
+/// Writes to the log of the Platform that exists at the moment.
+void debugLog(std::string_view subject, std::string_view message);
 
 }  // namespace platform

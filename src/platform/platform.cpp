@@ -70,4 +70,6 @@ PrimaryAdNetwork& primaryAds() { return current().primaryAds; }
 FallbackAdNetwork& fallbackAds() { return current().fallbackAds; }
 Store& store() { return current().store; }
 
+void debugLog(std::string_view subject, std::string_view message) { current().log.write(subject, message); }
+
 }  // namespace platform

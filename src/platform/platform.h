@@ -38,6 +38,7 @@ public:
     Platform& operator=(const Platform&) = delete;
 
     Notices notices;
+    DebugLog log;
     Preferences prefs;
     LocalDevice device;
     LocalGameServices gameServices;

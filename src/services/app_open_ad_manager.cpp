@@ -6,8 +6,10 @@
 
 void AppOpenAdManager::SetupAppOpenAd() {
     Prefs::installKeys();
-    const bool wanted = platform::device().applicationId() == platform::settings::freeAppId &&
-                        Prefs::GetInt("FirstBuyReward") == 0 && Prefs::GetInt(stages::starsKey(1)) >= 1;
+    const std::string applicationId = platform::device().applicationId();
+    platform::debugLog("application", applicationId);
+    const bool wanted = applicationId == platform::settings::freeAppId && Prefs::GetInt("FirstBuyReward") == 0 &&
+                        Prefs::GetInt(stages::starsKey(1)) >= 1;
     check_RemoveAd = wanted ? 0 : 1;
     if (!wanted) return;
     platform::primaryAds().initialize({});

@@ -80,3 +80,12 @@ TEST_F(AdvertJourney, TheBootWaitsForNoAdvertBeforeTheFirstStageOrInTheVipEditio
     EXPECT_EQ(game.phone.fallbackAds.initializedGameId, platform::settings::fallbackGameIdVip);
     EXPECT_THAT(game.phone.fallbackAds.loadedPlacements, testing::ElementsAre("Rewarded_Android"));
 }
+
+TEST_F(AdvertJourney, TheBootLogsTheApplicationIdentifierItReads) {
+    for (const std::string id : {platform::settings::freeAppId, platform::settings::vipAppId, "com.example.copy"}) {
+        game.phone.device.appId = id;
+        game.phone.log.recent.clear();
+        game.launch();
+        EXPECT_THAT(game.phone.log.recent, Contains("application: " + id));
+    }
+}
