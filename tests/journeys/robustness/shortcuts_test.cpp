@@ -77,4 +77,17 @@ TEST_F(ShortcutJourney, NoRunStartsBeforeAPacksPurseIsPaid) {
     EXPECT_TRUE(game.reachable("LobbyMenu/Start"));
 }
 
+TEST_F(ShortcutJourney, APauseAskedForDuringTheStartWaitsForThePlane) {
+    // Played at once from the map, whose release of the back key comes after the stage start has locked it.
+    game.boot().tap("LobbyMenu/Start").tap("Stage1").tap("StageCard/SelectMenu/PlayPanel/Play").wait(1.7F).back();
+    EXPECT_EQ(gm().GS, GameState::Gameplay) << "the back key paused behind the doors";
+    game.wait(0.5F);
+    app().setPaused(true);
+    app().setPaused(false);
+    EXPECT_EQ(gm().GS, GameState::Gameplay) << "the return to the game paused behind the title";
+
+    game.waitFor("Hud/Pause").back().tap("PauseMenu/Home").tap("GiveUpConfirm/Yes");
+    EXPECT_TRUE(game.waitFor("ResultMenu/Defeat").gm().OK_giveUp);
+}
+
 }  // namespace
