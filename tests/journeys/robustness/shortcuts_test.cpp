@@ -1,5 +1,6 @@
 #include "daily/daily_mission.h"
 #include "driver/mode_runs.h"
+#include "driver/monkey/invariants.h"
 #include "economy/random_box.h"
 #include "support/journey.h"
 
@@ -88,6 +89,22 @@ TEST_F(ShortcutJourney, APauseAskedForDuringTheStartWaitsForThePlane) {
 
     game.waitFor("Hud/Pause").back().tap("PauseMenu/Home").tap("GiveUpConfirm/Yes");
     EXPECT_TRUE(game.waitFor("ResultMenu/Defeat").gm().OK_giveUp);
+}
+
+TEST_F(ShortcutJourney, AQuitBetweenACloudLoadAndItsReloadKeepsTheCloudCopy) {
+    game.boot().tap("Options").tap("OptionMenu/Account").tap("Guest/SignIn").step();
+    game.tap("CloudSave").tap("SaveComplete/Done");
+    const int coins = game.savedInt("coin");
+    gm().CoinEarned(500);
+    game.tap("CloudLoad").tap("DataLoadMenu/Load").waitUntil([&] { return game.savedInt("coin") == coins; }, 1);
+    ASSERT_EQ(gm().NUM_coin, coins + 500) << "the reload has come already";
+    EXPECT_NO_THROW(driver::quitKeepingTheWallet(game));
+    EXPECT_EQ(game.savedInt("coin"), coins);
+
+    game.boot();
+    gm().CoinEarned(1);
+    gm().NUM_coin += 1;  // shown, and never saved
+    EXPECT_THROW(driver::quitKeepingTheWallet(game), driver::Failure);
 }
 
 }  // namespace
