@@ -8,7 +8,8 @@
 #include "services/admob_ad_manager.h"
 
 void PauseMenu::Go_PauseMenu() {
-    if (GM->OK_stageClear || GM->screenCovered()) return;
+    // The start's back lock is no guard by itself: a screen left just before may release it late.
+    if (GM->OK_stageClear || GM->runStarting()) return;
     setTimeScale(0);
     GM->GS = GameState::Pause;
     GM->OBJ_GamePlayCanvas->hide();

@@ -39,6 +39,8 @@ public:
     bool isStageRun() const;
     /// True while the cover hides the screen, and with it any menu.
     bool screenCovered() const { return covered_; }
+    /// True from the first step of a run until its plane is handed over, while the doors and the title still run.
+    bool runStarting() const { return startingRun_ == runSerial; }
 
     /// Blacks the screen out for `time` real seconds and fades it in again.
     Routine ScenesChangeEff(float time);
@@ -62,4 +64,6 @@ private:
     void winAtOnce();
 
     bool covered_ = false;
+    /// The run whose start is under way; no run while it differs from runSerial.
+    int startingRun_ = -1;
 };

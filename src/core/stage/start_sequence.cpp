@@ -18,6 +18,7 @@
 
 Routine StageStart::GameStart2() {
     const int run = ++runSerial;
+    startingRun_ = run;
     GM->OK_backLock = true;
     GM->GS = GameState::Gameplay;
     setTimeScale(1);
@@ -228,6 +229,7 @@ void StageStart::handOverPlane() {
         player.OK_shield = false;
     }
     GM->OK_backLock = false;
+    startingRun_ = -1;
 
     if (startsWithShield(GM->NUM_currentDrone, GM->NUM_DroneGrade[GM->NUM_currentDrone])) {
         player.OK_ItemShield = true;

@@ -1,5 +1,6 @@
 #include "daily/daily_mission.h"
 #include "driver/mode_runs.h"
+#include "driver/monkey/invariants.h"
 #include "economy/random_box.h"
 #include "support/journey.h"
 
@@ -75,6 +76,35 @@ TEST_F(ShortcutJourney, NoRunStartsBeforeAPacksPurseIsPaid) {
     EXPECT_FALSE(game.reachable("TestFlight"));
     game.tap("RewardPopup/Collect");
     EXPECT_TRUE(game.reachable("LobbyMenu/Start"));
+}
+
+TEST_F(ShortcutJourney, APauseAskedForDuringTheStartWaitsForThePlane) {
+    // Played at once from the map, whose release of the back key comes after the stage start has locked it.
+    game.boot().tap("LobbyMenu/Start").tap("Stage1").tap("StageCard/SelectMenu/PlayPanel/Play").wait(1.7F).back();
+    EXPECT_EQ(gm().GS, GameState::Gameplay) << "the back key paused behind the doors";
+    game.wait(0.5F);
+    app().setPaused(true);
+    app().setPaused(false);
+    EXPECT_EQ(gm().GS, GameState::Gameplay) << "the return to the game paused behind the title";
+
+    game.waitFor("Hud/Pause").back().tap("PauseMenu/Home").tap("GiveUpConfirm/Yes");
+    EXPECT_TRUE(game.waitFor("ResultMenu/Defeat").gm().OK_giveUp);
+}
+
+TEST_F(ShortcutJourney, AQuitBetweenACloudLoadAndItsReloadKeepsTheCloudCopy) {
+    game.boot().tap("Options").tap("OptionMenu/Account").tap("Guest/SignIn").step();
+    game.tap("CloudSave").tap("SaveComplete/Done");
+    const int coins = game.savedInt("coin");
+    gm().CoinEarned(500);
+    game.tap("CloudLoad").tap("DataLoadMenu/Load").waitUntil([&] { return game.savedInt("coin") == coins; }, 1);
+    ASSERT_EQ(gm().NUM_coin, coins + 500) << "the reload has come already";
+    EXPECT_NO_THROW(driver::quitKeepingTheWallet(game));
+    EXPECT_EQ(game.savedInt("coin"), coins);
+
+    game.boot();
+    gm().CoinEarned(1);
+    gm().NUM_coin += 1;  // shown, and never saved
+    EXPECT_THROW(driver::quitKeepingTheWallet(game), driver::Failure);
 }
 
 }  // namespace

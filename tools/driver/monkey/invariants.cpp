@@ -5,6 +5,9 @@
 #include "driver/monkey/coverage.h"
 #include "driver/screen.h"
 #include "frontend/tutorial.h"
+#include "services/cloud_document.h"
+#include "services/cloud_fields.h"
+#include "services/cloud_save_mnger.h"
 
 namespace driver {
 namespace {
@@ -23,6 +26,27 @@ const std::vector<std::string>& savedBalances() {
         return all;
     }();
     return keys;
+}
+
+using Wallet = std::array<int, 3>;
+constexpr std::array<const char*, 3> walletKeys{"coin", "gem", "medal"};
+
+Wallet savedWallet(const Game& game) {
+    Wallet wallet{};
+    std::ranges::transform(walletKeys, wallet.begin(), [&](const char* key) { return game.savedInt(key); });
+    return wallet;
+}
+
+std::optional<Wallet> cloudWallet(const Game& game) {
+    const std::optional<cloud::Values> values = cloud::readDocument(
+        game.phone.gameServices.savedGameData(CloudSaveMnger::savedGameName), CloudSaveMnger::nTotalelemListCount);
+    if (!values) return std::nullopt;
+    Wallet wallet{};
+    std::ranges::transform(walletKeys, wallet.begin(), [&](const char* key) {
+        const auto field = std::ranges::find(cloud::fields(), key, &cloud::Field::key);
+        return std::get<int>(values->at(field - cloud::fields().begin()));
+    });
+    return wallet;
 }
 
 bool passesCheck(const std::string& key, int value) { return Prefs::GetInt(key, ~value) == value; }
@@ -94,6 +118,17 @@ void checkLobbyAtRest() {
                                                  GM->NUM_currentDrone != Prefs::GetInt("currentDrone")}};
     for (const auto& [what, left] : leftovers) {
         if (left) throw Failure(fmt::format("{} is left behind in the lobby", what));
+    }
+}
+
+void quitKeepingTheWallet(Game& game) {
+    const Wallet saved = savedWallet(game);
+    // A save that holds just the cloud copy's wallet is taken for a load that has not reloaded the scene yet.
+    const bool cloudCopyLoaded = saved == cloudWallet(game);
+    const Wallet kept = GM && !cloudCopyLoaded ? Wallet{GM->NUM_coin, GM->NUM_gem, GM->NUM_medal} : saved;
+    game.quit();
+    if (!std::ranges::equal(savedWallet(game), kept, std::greater_equal{})) {
+        throw Failure("quitting lost part of the wallet");
     }
 }
 

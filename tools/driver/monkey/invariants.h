@@ -20,6 +20,9 @@ void checkSkyIsClear();
 void checkBackKeyInLobby(Game& game);
 /// Nothing of a run is left behind in the lobby.
 void checkLobbyAtRest();
+/// Quits, and fails if that lost part of the wallet that was shown. A cloud load saves the cloud copy's wallet at once
+/// but shows it only with the scene that it reloads, so in between the quit must keep the saved one.
+void quitKeepingTheWallet(Game& game);
 /// Every saved value passes its check and lies within its limits.
 void checkSavedValues(const platform::Preferences& save);
 

@@ -84,12 +84,7 @@ void Monkey::restart() {
 
 void Monkey::boot() {
     note("boot");
-    const auto wallet = [this] {
-        return std::array{game_.savedInt("coin"), game_.savedInt("gem"), game_.savedInt("medal")};
-    };
-    const auto shown = GM ? std::array{GM->NUM_coin, GM->NUM_gem, GM->NUM_medal} : wallet();
-    game_.quit();
-    if (!std::ranges::equal(wallet(), shown, std::greater_equal{})) throw Failure("quitting lost part of the wallet");
+    quitKeepingTheWallet(game_);
     if (!saveDamaged) checkSavedValues(game_.phone.prefs);
     game_.boot();
     coverage_.surveyButtons();
