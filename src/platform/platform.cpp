@@ -28,7 +28,8 @@ std::filesystem::path userDataDirectory() {
 }
 
 Platform::Platform(const Options& options)
-    : prefs(fileIn(options, "preferences.db"), notices),
+    : lock_(options.directory),
+      prefs(fileIn(options, "preferences.db"), notices),
       device(options.attached),
       gameServices(fileIn(options, "services.db"), device, mailbox, notices),
       analytics(fileIn(options, "analytics.log")),

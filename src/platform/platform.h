@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/clients.h"
+#include "platform/folder_lock.h"
 #include "platform/local/advert_screen.h"
 #include "platform/local/local_ad_networks.h"
 #include "platform/local/local_analytics.h"
@@ -29,9 +30,10 @@ std::filesystem::path userDataDirectory();
 /// outlive the game's objects, which hold adverts and save values as they go.
 class Platform {
     Mailbox mailbox;
+    FolderLock lock_;  // taken before any file is opened, and let go after the last is closed
 
 public:
-    /// Throws StorageError.
+    /// Throws StorageError, also when another copy of the game uses the directory.
     explicit Platform(const Options& options = {});
     ~Platform();
     Platform(const Platform&) = delete;
