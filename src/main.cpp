@@ -19,7 +19,7 @@ int main() {
         scene::launch(application, phone);
         return engine::runInWindow(application, "Vantrell", "icons/app");
     } catch (const std::exception& error) {
-        std::cerr << "Vantrell: " << error.what() << '\n';
+        engine::refuseToStart("Vantrell", error.what());
         return EXIT_FAILURE;
     }
 }

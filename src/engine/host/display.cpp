@@ -1,11 +1,13 @@
 #include "engine/host/display.h"
 
 #include <SDL.h>
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <string_view>
 
+#include "engine/host/host.h"
 #include "engine/objects/camera.h"
 
 namespace engine {
@@ -27,6 +29,15 @@ glm::ivec2 firstWindowSize() {
 }
 
 }  // namespace
+
+void refuseToStart(const std::string& title, const std::string& reason) {
+    fmt::print(stderr, "{}: {}\n", title, reason);
+    // These drivers show nothing, and a box that nobody can see would wait for ever to be closed.
+    const std::string_view driver = environmentHas("SDL_VIDEODRIVER") ? std::getenv("SDL_VIDEODRIVER") : "";
+    if (driver == "offscreen" || driver == "dummy") return;
+    if (!environmentHas("DISPLAY") && !environmentHas("WAYLAND_DISPLAY")) return;
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), reason.c_str(), nullptr);
+}
 
 Display::VideoSystem::VideoSystem(Kind kind) {
     const bool driverChosen = kind == Kind::Offscreen || environmentHas("SDL_VIDEODRIVER");

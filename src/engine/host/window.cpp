@@ -1,5 +1,4 @@
 #include <SDL.h>
-#include <fmt/core.h>
 
 #include <chrono>
 #include <thread>
@@ -112,7 +111,7 @@ int runInWindow(App& app, const std::string& title, Picture icon) {
         GameWindow(app, title, icon).run();
         return EXIT_SUCCESS;
     } catch (const NoDisplay& error) {
-        fmt::print(stderr, "{}: {}\n", title, error.what());
+        refuseToStart(title, error.what());
         return EXIT_FAILURE;
     }
 }
