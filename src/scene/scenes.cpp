@@ -92,14 +92,6 @@ Layers addLayers(Object& canvas, GameMnger& gm) {
             .overlays = canvas.add("Overlays")};
 }
 
-/// A button that acts answers with a click, except those of play and the tabs, which are silent when already chosen.
-void addClickSounds(Object& object, const Layers& layers, GameMnger& gm) {
-    if (&object == &layers.hud || &object == gm.OBJ_IconBarMenu) return;
-    auto* button = object.find<Button>();
-    if (button && !button->onClick.empty()) button->onClick([&gm] { gm.AS_click->play(); });
-    for (const auto& child : object.children()) addClickSounds(*child, layers, gm);
-}
-
 void buildMainScene(Scene& scene) {
     GameMnger& gm = addManagers(scene.camera().object());
     gm.OBJ_TempBulletGroup = scene.root().add("Projectiles");
@@ -121,7 +113,6 @@ void buildMainScene(Scene& scene) {
     buildModes(layers, gm);
     buildServices(layers, gm);
     buildTutorial(layers, gm);
-    addClickSounds(scene.canvas(), layers, gm);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "driver/flight.h"
 #include "frontend/vibration.h"
 #include "support/journey.h"
 
@@ -54,6 +55,42 @@ TEST_F(LobbyJourney, AVisitFromTabsToQuitIsAllThereOnTheNextStart) {
     EXPECT_GT(gm().OBJ_GameplayUI_Item->child(0).position().x, 2);
     EXPECT_EQ(gm().NUM_controlFinger, 1);
     EXPECT_EQ(gm().NUM_vibrate, 0);
+}
+
+TEST_F(LobbyJourney, OnlyTheButtonsWhoseWorkHasAClickSoundClick) {
+    struct Case {
+        bool paused;  ///< in a flight's pause menu, else in the lobby
+        std::vector<const char*> route;
+        const char* button;
+        bool clicks;
+    };
+    const Case cases[] = {
+        {false, {}, "Options", true},
+        {false, {"Options"}, "Music/Switch", false},
+        {false, {"Options"}, "OptionMenu/Frame/Close", false},
+        {false, {}, "HangarTab", true},
+        {false, {}, "LobbyTab", false},
+        {false, {}, "Attendance", true},
+        {false, {}, "Calendar", true},
+        {false, {}, "Energy/Buy", false},
+        {false, {}, "LobbyMenu/Start", false},
+        {false, {"LobbyMenu/Start"}, "Back", true},
+        {true, {}, "PauseMenu/Resume", false},
+        {true, {}, "PauseMenu/Home", false},
+        {true, {"PauseMenu/Home"}, "GiveUpConfirm/Yes", false},
+    };
+    for (const auto& [paused, route, button, clicks] : cases) {
+        if (paused) {
+            driver::fly(game, {.level = 5});
+            game.wait(3).back();
+        } else {
+            game.load(Save::Middle).boot();
+        }
+        for (const char* step : route) game.tap(step).wait(0.5F);
+        gm().AS_click->stopPlaying();
+        game.tap(button);
+        EXPECT_EQ(gm().AS_click->playing(), clicks) << button;
+    }
 }
 
 TEST_F(LobbyJourney, TheBackKeyClosesOneThingAPress) {
