@@ -128,14 +128,20 @@ TEST_F(Weapons, BarriersSwallowFire) {
     }
 }
 
-TEST_F(Weapons, TheFlameBurnsTenTimesASecondAndRespectsShields) {
-    takeOff(planes::Phoenix);
-    plane().PlayerShotStop();
-    gm().ScreenClear();
-    Enemy& target = addTarget();
-    for (int burst = 0; burst < 3; ++burst) EXPECT_NEAR(damageIn(target, 5) / gm().NUM_playerExtraAtk, 20.5, 1.6);
-    target.OK_shield = true;
-    EXPECT_EQ(damageIn(target, 5), 0);
+TEST_F(Weapons, OnlyPhoenixBurnsTenTimesASecondAndItsFlameRespectsShields) {
+    // Zenith has a flame attack among its figures, but nothing to burn with.
+    for (const auto [planeIndex, hitsInFiveSeconds] : {std::pair{planes::Phoenix, 20.5F}, {planes::Zenith, 0.F}}) {
+        takeOff(planeIndex);
+        plane().PlayerShotStop();
+        gm().ScreenClear();
+        Enemy& target = addTarget();
+        ASSERT_GT(gm().NUM_playerExtraAtk, 0) << planeIndex;
+        for (int burst = 0; burst < 3; ++burst) {
+            EXPECT_NEAR(damageIn(target, 5) / gm().NUM_playerExtraAtk, hitsInFiveSeconds, 1.6) << planeIndex;
+        }
+        target.OK_shield = true;
+        EXPECT_EQ(damageIn(target, 5), 0) << planeIndex;
+    }
 }
 
 TEST_F(Weapons, GaugesGateTheButtons) {

@@ -2,7 +2,7 @@
 
 #include "engine/engine.h"
 
-/// Phoenix's flame-thrower and Zenith's blade: two seconds of fire in every five, for as long as the plane flies.
+/// Phoenix's flame-thrower: two seconds of fire in every five, for as long as the plane flies.
 class PlayerSkill07_FireFlame final : public Component {
 public:
     Ref<Object> OBJ_FireEffect;

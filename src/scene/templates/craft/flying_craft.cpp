@@ -57,11 +57,12 @@ Object& addPowerAura(Object& plane, Color light) {
     return aura;
 }
 
-/// Gives a plane a weapon that burns what is ahead of it at intervals. The caller dresses the returned jet.
-Object& addBurner(Object& plane, Vec2 reach, const char* sound) {
+/// Phoenix burns what is ahead of it at intervals.
+void addFlameThrower(Object& plane) {
+    constexpr Vec2 reach{2, 7};
     Object& nozzle = plane.add("Burner", {0, 0.7F, 0});
     auto& burner = nozzle.add<PlayerSkill07_FireFlame>();
-    burner.AS_Frie = nozzle.add<AudioSource>(sound, 0.6F);
+    burner.AS_Frie = nozzle.add<AudioSource>("sounds/flame", 0.6F);
 
     // The zone starts out shown but harmless, so that its timer is ready for the first burst.
     Object& zone = nozzle.add("Reach");
@@ -75,14 +76,9 @@ Object& addBurner(Object& plane, Vec2 reach, const char* sound) {
         jet.setLocalScale({strength * (1 + 0.08F * std::sin(share * 150)), strength, 1});
         jet.appearance.alpha = clamp01(10 * (1 - share));
     };
-    burner.OBJ_FireEffect = nozzle.add("Jet");
-    burner.OBJ_FireEffect->add<Animator>(Animation{"Burn", 2.2F, flare});
-    return *burner.OBJ_FireEffect;
-}
-
-void addFlameThrower(Object& plane) {
-    constexpr Vec2 reach{2, 7};
-    Object& jet = addBurner(plane, reach, "sounds/flame");
+    Object& jet = nozzle.add("Jet");
+    jet.add<Animator>(Animation{"Burn", 2.2F, flare});
+    burner.OBJ_FireEffect = jet;
     jet.add<Sprite>("weapons/flame_jet", order::PlayerShot + 1).offset = {0, reach.y / 2};
     emit(jet, order::PlayerShot + 2,
          {{.picture = "effects/fire",
@@ -97,17 +93,6 @@ void addFlameThrower(Object& plane) {
            .from = Color::white.withAlpha(0.8F),
            .to = fireLight.withAlpha(0),
            .blend = Blend::Normal}});
-}
-
-void addLightBlade(Object& plane, Color light) {
-    constexpr Vec2 reach{0.8F, 9};
-    Object& jet = addBurner(plane, reach, "sounds/laser");
-    auto& blade = jet.add<Sprite>("weapons/light_blade", order::PlayerShot + 1);
-    blade.size = {1.5F, reach.y};
-    blade.offset = {0, reach.y / 2};
-    Emission root = swell("effects/flash", light, 2.6F, 1.6F, 0.15F);
-    root.loop = true;
-    emit(jet, order::PlayerShot + 2, {root});
 }
 
 void armPlane(Player& player, int plane) {
@@ -131,7 +116,6 @@ void armPlane(Player& player, int plane) {
                      shockwave(design.light, 36, 0.7F), sparks(design.light, 40, 7)}),
         self);
     if (plane == planes::Phoenix) addFlameThrower(self);
-    if (plane == planes::Zenith) addLightBlade(self, design.light);
 }
 
 }  // namespace
