@@ -102,7 +102,7 @@ TEST_F(MapJourney, AVictoryAsksForARatingAtItsThresholds) {
     };
     for (const auto [progress, language, asked, askedAfter] :
          {Case{12, 0, 0, 1}, Case{22, 9, 0, 0}, Case{23, 9, 0, 2}, Case{29, 0, 1, 1}, Case{51, 0, 2, 3},
-          Case{60, 0, 9, 9}}) {
+          Case{60, 0, 9, 9}, Case{12, 0, -1, -1}}) {
         reach(progress).set("Language", language).set("review", asked);
         openMap();
         returnVictorious(progress - 1);

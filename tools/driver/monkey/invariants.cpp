@@ -12,8 +12,8 @@
 namespace driver {
 namespace {
 
-void requireBalance(std::string_view name, int balance) {
-    if (balance < 0) throw Failure(fmt::format("a negative balance: {} is {}", name, balance));
+void requireBalance(std::string_view name, int balance, int floor) {
+    if (balance < std::min(floor, 0)) throw Failure(fmt::format("a negative balance: {} is {}", name, balance));
 }
 
 const std::vector<std::string>& savedBalances() {
@@ -66,18 +66,30 @@ bool atLobby(const Game& game) {
     return GM && GM->GS == GameState::Lobby && !GM->screenCovered() && game.reachable("LobbyMenu/Start");
 }
 
-void checkBalances(const Game& game) {
+BalanceFloors balanceFloors(const Game& game) {
+    BalanceFloors floors;
+    for (const std::string& key : savedBalances()) floors[key] = std::min(game.savedInt(key), 0);
+    return floors;
+}
+
+void checkBalances(const Game& game, const BalanceFloors& floors) {
+    const auto floorOf = [&floors](const std::string& key) {
+        const auto floor = floors.find(key);
+        return floor == floors.end() ? 0 : floor->second;
+    };
     for (const std::string& key : savedBalances()) {
-        if (game.phone.prefs.getInt(key) < 0) requireBalance(key, game.savedInt(key));  // the check is the dear part
+        const int floor = floorOf(key);
+        // The check is the dear part.
+        if (game.phone.prefs.getInt(key) < floor) requireBalance(key, game.savedInt(key), floor);
     }
     if (!GM) return;
-    requireBalance("NUM_coin", GM->NUM_coin);
-    requireBalance("NUM_gem", GM->NUM_gem);
-    requireBalance("NUM_medal", GM->NUM_medal);
-    requireBalance("NUM_energy", GM->NUM_energy);
-    requireBalance("NUM_keyPlane", GM->NUM_keyPlane);
-    requireBalance("NUM_keyDrone", GM->NUM_keyDrone);
-    requireBalance("NUM_bombItem", GM->NUM_bombItem);
+    requireBalance("NUM_coin", GM->NUM_coin, floorOf("coin"));
+    requireBalance("NUM_gem", GM->NUM_gem, floorOf("gem"));
+    requireBalance("NUM_medal", GM->NUM_medal, floorOf("medal"));
+    requireBalance("NUM_energy", GM->NUM_energy, floorOf("energy"));
+    requireBalance("NUM_keyPlane", GM->NUM_keyPlane, floorOf("SupplyKey_Plane"));
+    requireBalance("NUM_keyDrone", GM->NUM_keyDrone, floorOf("SupplyKey_Drone"));
+    requireBalance("NUM_bombItem", GM->NUM_bombItem, 0);
 }
 
 void checkTimeScale(Game& game) {

@@ -2,6 +2,9 @@
 
 #include "driver/game.h"
 
+#include <map>
+#include <string>
+
 /// What must hold whatever the player does. The checks throw a Failure that says what does not.
 namespace driver {
 
@@ -10,8 +13,11 @@ bool inRun();
 /// The lobby is on the screen with nothing over it.
 bool atLobby(const Game& game);
 
-/// No balance is negative, in the game or in the save.
-void checkBalances(const Game& game);
+/// The lowest that each saved balance may go: zero, or lower where a damaged save already put it.
+using BalanceFloors = std::map<std::string, int, std::less<>>;
+BalanceFloors balanceFloors(const Game& game);
+/// No balance is negative, in the game or in the save, unless the save began so; nor does it then fall further.
+void checkBalances(const Game& game, const BalanceFloors& floors = {});
 /// Time runs at its usual rate in a menu. It waits a moment for a slow motion that is just ending.
 void checkTimeScale(Game& game);
 /// No menu lies over a run that is being played.

@@ -40,6 +40,7 @@ Monkey::~Monkey() { game_.beforeStep.clear(); }
 
 void Monkey::act() {
     if (!game_.isRunning() || app().quitRequested()) boot();
+    noteBalanceFloors();
     const bool playing = GM && GM->playing() && !app().frozen;
     const auto weightOf = [playing](const Move& move) { return playing ? move.weightInPlay : move.weightInMenus; };
     (this->*dice_.pick(moves, weightOf)->make)();
@@ -51,6 +52,7 @@ void Monkey::act() {
 
 void Monkey::goHome() {
     // A phone need not have a back key, so the buttons alone must do as well.
+    noteBalanceFloors();
     const bool withBackKey = dice_.oneIn(2);
     note(withBackKey ? "go home" : "go home without the back key");
     const auto wayIn = journal_;
@@ -105,8 +107,12 @@ void Monkey::watchRun() {
     }
 }
 
+void Monkey::noteBalanceFloors() {
+    if (saveDamaged && !floors_ && game_.isRunning()) floors_ = balanceFloors(game_);
+}
+
 void Monkey::checkInvariants() {
-    checkBalances(game_);
+    checkBalances(game_, floors_.value_or(BalanceFloors{}));
     checkTimeScale(game_);
     checkSkyIsClear();
 }

@@ -2,8 +2,10 @@
 
 #include "driver/game.h"
 #include "driver/monkey/hand.h"
+#include "driver/monkey/invariants.h"
 
 #include <deque>
+#include <optional>
 
 namespace driver {
 
@@ -24,7 +26,7 @@ public:
     /// The latest input, oldest first. An entry is made before its input is.
     const std::deque<std::string>& journal() const { return journal_; }
 
-    /// Whether saved values may fail their checks because the save was tampered with.
+    /// Whether saved values may fail their checks or start out negative because the save was tampered with.
     bool saveDamaged = false;
 
 private:
@@ -58,6 +60,8 @@ private:
     void boot();
     void watchRun();
     void checkInvariants();
+    /// Before the first move on a damaged save.
+    void noteBalanceFloors();
     void note(const std::string& input);
 
     Game& game_;
@@ -65,6 +69,7 @@ private:
     Dice dice_;
     Hand hand_{dice_, coverage_};
     std::deque<std::string> journal_;
+    std::optional<BalanceFloors> floors_;
     Fate fate_ = Fate::AsItComes;
     GameState lastState_ = GameState::Lobby;
 };
