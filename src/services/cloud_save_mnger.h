@@ -28,6 +28,8 @@ public:
     /// Shows the cool-down on the save button, until DelaytimerStop.
     void Delaytimer();
     void DelaytimerStop() { stop<&CloudSaveMnger::DailyTimer_Cloud>(); }
+    /// True from a load's saving of the cloud copy until the scene reloads to show it.
+    bool reloadPending() const { return callPending<&CloudSaveMnger::Go_MainScene>(); }
 
 private:
     using Status = platform::RequestStatus;

@@ -5,8 +5,6 @@
 #include "driver/monkey/coverage.h"
 #include "driver/screen.h"
 #include "frontend/tutorial.h"
-#include "services/cloud_document.h"
-#include "services/cloud_fields.h"
 #include "services/cloud_save_mnger.h"
 
 namespace driver {
@@ -37,18 +35,6 @@ Wallet savedWallet(const Game& game) {
     return wallet;
 }
 
-std::optional<Wallet> cloudWallet(const Game& game) {
-    const std::optional<cloud::Values> values = cloud::readDocument(
-        game.phone.gameServices.savedGameData(CloudSaveMnger::savedGameName), CloudSaveMnger::nTotalelemListCount);
-    if (!values) return std::nullopt;
-    Wallet wallet{};
-    std::ranges::transform(walletKeys, wallet.begin(), [&](const char* key) {
-        const auto field = std::ranges::find(cloud::fields(), key, &cloud::Field::key);
-        return std::get<int>(values->at(field - cloud::fields().begin()));
-    });
-    return wallet;
-}
-
 bool passesCheck(const std::string& key, int value) { return Prefs::GetInt(key, ~value) == value; }
 bool passesCheck(const std::string& key, float value) { return Prefs::GetFloat(key, NAN) == value; }
 bool passesCheck(const std::string& key, const std::string& value) {
@@ -56,6 +42,8 @@ bool passesCheck(const std::string& key, const std::string& value) {
 }
 
 }  // namespace
+
+bool cloudReloadPending() { return GM && GM->get<CloudSaveMnger>().reloadPending(); }
 
 bool inRun() {
     using enum GameState;
@@ -135,9 +123,7 @@ void checkLobbyAtRest() {
 
 void quitKeepingTheWallet(Game& game) {
     const Wallet saved = savedWallet(game);
-    // A save that holds just the cloud copy's wallet is taken for a load that has not reloaded the scene yet.
-    const bool cloudCopyLoaded = saved == cloudWallet(game);
-    const Wallet kept = GM && !cloudCopyLoaded ? Wallet{GM->NUM_coin, GM->NUM_gem, GM->NUM_medal} : saved;
+    const Wallet kept = GM && !cloudReloadPending() ? Wallet{GM->NUM_coin, GM->NUM_gem, GM->NUM_medal} : saved;
     game.quit();
     if (!std::ranges::equal(savedWallet(game), kept, std::greater_equal{})) {
         throw Failure("quitting lost part of the wallet");

@@ -10,6 +10,8 @@ namespace driver {
 
 /// From the start of a run until its result.
 bool inRun();
+/// A cloud load has saved another game, which the screen shows only once it has reloaded the scene a moment later.
+bool cloudReloadPending();
 /// The lobby is on the screen with nothing over it.
 bool atLobby(const Game& game);
 

@@ -74,6 +74,10 @@ void Monkey::goHome() {
         if (app().quitRequested()) return;
         checkInvariants();
     }
+    if (cloudReloadPending()) {  // the lobby that is shown is the old game's
+        game_.wait(1);
+        return goHome();
+    }
     checkLobbyAtRest();
     note("try the back key");
     checkBackKeyInLobby(game_);
