@@ -10,8 +10,7 @@ namespace {
 
 // `type` is the value's position in Preferences::Value. A float is stored as its bits, which keeps every one of them.
 constexpr const char* preferenceSchema = R"(
-    CREATE TABLE IF NOT EXISTS preference (key TEXT PRIMARY KEY, type INTEGER NOT NULL, value NOT NULL) WITHOUT ROWID;
-    SELECT key, type, value FROM preference LIMIT 0)";
+    CREATE TABLE IF NOT EXISTS preference (key TEXT PRIMARY KEY, type INTEGER NOT NULL, value NOT NULL) WITHOUT ROWID)";
 
 Preferences::Value storedValue(int type, const SQLite::Column& value) {
     if (type == 0) return value.getInt();

@@ -1,10 +1,11 @@
 #include "platform/preferences.h"
 
+#include "support/file_size_limit.h"
 #include "support/temporary_directory.h"
 
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <bit>
@@ -25,6 +26,15 @@ protected:
     static std::string bytesOf(const std::filesystem::path& path) {
         std::ifstream stream(path, std::ios::binary);
         return {std::istreambuf_iterator<char>(stream), {}};
+    }
+
+    /// A database that `sql` made, as another program would.
+    std::string databaseMadeBy(const std::string& sql) const {
+        const std::filesystem::path other = directory.path / "other.db";
+        SQLite::Database(other.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE).exec(sql);
+        std::string bytes = bytesOf(other);
+        std::filesystem::remove(other);
+        return bytes;
     }
 
     TemporaryDirectory directory;
@@ -64,9 +74,19 @@ TEST_F(PreferenceFile, ADamagedFileIsSetAsideUntouchedAndReported) {
         prefs.commit();
     }
     const std::string sound = bytesOf(file);
-    const std::string damaged[] = {"this is no database, though it is long enough to be taken for one",
-                                   sound.substr(0, sound.size() / 2),
-                                   std::string(sound).replace(8192, 4096, 4096, 'x')};
+    const std::string ours =
+        "CREATE TABLE preference (key TEXT PRIMARY KEY, type INTEGER NOT NULL, value NOT NULL) WITHOUT ROWID;";
+    const std::string damaged[] = {
+        "this is no database, though it is long enough to be taken for one",
+        sound.substr(0, sound.size() / 2),
+        std::string(sound).replace(8192, 4096, 4096, 'x'),
+        "",
+        databaseMadeBy("CREATE TABLE preference (key TEXT, type INTEGER NOT NULL, value NOT NULL);"
+                       "INSERT INTO preference VALUES ('key1', 0, 1)"),
+        databaseMadeBy("CREATE TABLE contact (name TEXT PRIMARY KEY, phone TEXT)"),
+        databaseMadeBy(ours + "CREATE TABLE contact (name TEXT PRIMARY KEY)"),
+        databaseMadeBy(ours + "CREATE TRIGGER forget AFTER INSERT ON preference BEGIN DELETE FROM preference; END"),
+    };
     for (const std::string& bytes : damaged) {
         std::ofstream(file, std::ios::binary) << bytes;
         EXPECT_TRUE(open().all().empty());
@@ -76,6 +96,14 @@ TEST_F(PreferenceFile, ADamagedFileIsSetAsideUntouchedAndReported) {
         EXPECT_EQ(notices[i].kind, Notice::Kind::SaveDamaged);
         EXPECT_TRUE(bytesOf(notices[i].file) == damaged[i]) << notices[i].file;
     }
+}
+
+TEST_F(PreferenceFile, AFileOfTheGamesOwnMakeIsTakenHoweverItsTableWasWritten) {
+    std::ofstream(file, std::ios::binary) << databaseMadeBy(
+        "create table Preference(key text primary key,type integer not null,value not null)without rowid;"
+        "insert into Preference values('coin',0,5)");
+    EXPECT_EQ(open().getInt("coin"), 5);
+    EXPECT_TRUE(notices.empty());
 }
 
 TEST_F(PreferenceFile, AFileThatIsHeldOrUnwritableSaysSoAndIsLeftAlone) {
@@ -92,21 +120,27 @@ TEST_F(PreferenceFile, AFullDiskIsReportedOnceAndTheWritesFollowWhenThereIsRoom)
         Preferences prefs = open();
         prefs.setInt("coin", 5);
 
-        rlimit usual{};
-        getrlimit(RLIMIT_FSIZE, &usual);
-        const rlimit full{0, usual.rlim_max};
-        const auto usualHandler = std::signal(SIGXFSZ, SIG_IGN);
-        setrlimit(RLIMIT_FSIZE, &full);
-        prefs.commit();
-        prefs.commit();
-        setrlimit(RLIMIT_FSIZE, &usual);
-        std::signal(SIGXFSZ, usualHandler);
-
+        {
+            // Unless the store saw to it, going past the limit would end the process.
+            const FileSizeLimit full(0);
+            prefs.commit();
+            prefs.commit();
+        }
         prefs.commit();
     }
     ASSERT_EQ(notices.size(), 1u);
     EXPECT_EQ(notices[0].kind, Notice::Kind::SaveNotWritten);
     EXPECT_EQ(open().getInt("coin"), 5);
+}
+
+TEST_F(PreferenceFile, AFullDiskStopsTheStartAndLeavesNoFileToBeTakenForDamaged) {
+    {
+        const FileSizeLimit full(0);
+        EXPECT_THAT([&] { open(); }, ThrowsMessage<StorageError>(HasSubstr("cannot be written")));
+    }
+    EXPECT_FALSE(std::filesystem::exists(file));
+    open();
+    EXPECT_TRUE(notices.empty());
 }
 
 TEST_F(PreferenceFile, AKilledProcessLeavesOnlyWholeFrames) {
