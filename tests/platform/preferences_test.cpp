@@ -1,9 +1,9 @@
 #include "platform/preferences.h"
 
+#include "support/database_file.h"
 #include "support/file_size_limit.h"
 #include "support/temporary_directory.h"
 
-#include <SQLiteCpp/SQLiteCpp.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -31,7 +31,7 @@ protected:
     /// A database that `sql` made, as another program would.
     std::string databaseMadeBy(const std::string& sql) const {
         const std::filesystem::path other = directory.path / "other.db";
-        SQLite::Database(other.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE).exec(sql);
+        makeDatabase(other, sql);
         std::string bytes = bytesOf(other);
         std::filesystem::remove(other);
         return bytes;
