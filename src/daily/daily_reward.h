@@ -11,6 +11,8 @@ public:
     static constexpr std::string_view timePattern = "yyyy-MM-dd HH:mm:ss tt";
     /// Seconds for one point of energy.
     static constexpr int NUM_energyChargingTime = 60;
+    /// How often the time of leaving is saved while the game runs, in seconds of real time.
+    static constexpr int leavingMarkInterval = 10;
 
     /// The attendance slots before the last, which pays the two below and a bonus.
     static constexpr std::array<Prize, 6> slotPrizes{{{Prize::Coins, 4000},
@@ -47,7 +49,7 @@ public:
 
     bool CheckDateChange();
     void ReCheckTime() { restart<&DailyReward::DailyTimer>(); }
-    /// Credits the energy that recharged while the game was away.
+    /// Credits the energy that recharged since `leftAt`.
     void Check_EnergyCharging();
 
     void Reset_AttendReward() const;
@@ -69,6 +71,7 @@ private:
     void Check_PauseResume(bool pause);
     void Save_QuitTime() { saveCurrentTime(); }
     void saveCurrentTime();
+    Routine markLeaving();
     void catchUp();
     Routine DailyTimer();
     void tickEnergy();
@@ -90,4 +93,6 @@ private:
     bool bPaused = false;
     /// The time of leaving is due to be saved.
     bool OK_energyCharging = false;
+    /// The time of leaving that the latest start or resume found. A new day credits the recharge since then again.
+    std::string leftAt;
 };

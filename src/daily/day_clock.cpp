@@ -28,11 +28,13 @@ void DailyReward::Start_DailyCycle() {
     Check_AttendReward();
     GM->Check_WeekAttend();
     catchUp();
+    start<&DailyReward::markLeaving>();
 }
 
 void DailyReward::catchUp() {
     sysTime = now();
     OK_ServerTime = true;
+    leftAt = Prefs::GetString("Energy_chargingTime");
     Check_EnergyCharging();
     get<EventManager>().Start_Eevent();
     ReCheckTime();
@@ -55,6 +57,15 @@ void DailyReward::Check_PauseResume(bool pause) {
 
 void DailyReward::saveCurrentTime() {
     if (std::exchange(OK_energyCharging, false)) Prefs::SetString("Energy_chargingTime", now().format(timePattern));
+}
+
+/// A game that is killed has no pause or quit step, so while it runs the time of leaving is kept nearly current. It
+/// runs on real time, also in the pause menu; the pause step itself stops it until the resume.
+Routine DailyReward::markLeaving() {
+    for (;;) {
+        if (OK_energyCharging) Prefs::SetString("Energy_chargingTime", now().format(timePattern));
+        co_await realSeconds(leavingMarkInterval);
+    }
 }
 
 bool DailyReward::CheckDateChange() {
@@ -124,10 +135,9 @@ void DailyReward::beginNewDay() {
 
 void DailyReward::Check_EnergyCharging() {
     OK_energyCharging = true;
-    const std::string stamp = Prefs::GetString("Energy_chargingTime");
-    if (stamp.empty()) return;
-    auto left = DateTime::parseExact(stamp, timePattern);
-    if (!left) left = DateTime::parse(stamp);
+    if (leftAt.empty()) return;
+    auto left = DateTime::parseExact(leftAt, timePattern);
+    if (!left) left = DateTime::parse(leftAt);
     if (!left) GM->social->Event_BugReport(unreadableDateReport, "예외발생_EnergyCharging2");
 
     // An age away counts like a year, which fills any meter and keeps the seconds within an int.

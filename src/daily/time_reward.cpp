@@ -12,13 +12,16 @@ void TimeReward::Start_PlayTimer() {
 Routine TimeReward::Play_Timer() {
     constexpr int stride = 5;
     const auto& texts = *GM->LocalMng;
-    for (Num_PlayTime = Prefs::GetInt("PlayTime");; Num_PlayTime += stride) {
+    for (Num_PlayTime = Prefs::GetInt("PlayTime");;) {
         TXT_playTimer->setText(texts.STR_timeReward +
                                formatText(" <size=16><color=orange>{0}</color></size> ", Num_PlayTime / 60) +
                                texts.STR_ResetTime[4]);
         Check_Alarm();
         co_await realSeconds(stride);
         co_await nextFrame();
+        Num_PlayTime += stride;
+        // Saved as it grows, as a game that is killed has no quit step.
+        Save_PlayTime();
     }
 }
 

@@ -14,6 +14,16 @@ protected:
         return values;
     }
 
+    /// The saved values but those that the clock writes as the game runs.
+    std::map<std::string, platform::Preferences::Value> savedWithoutTheClocks() const {
+        std::map<std::string, platform::Preferences::Value> values(game.phone.prefs.all().begin(),
+                                                                   game.phone.prefs.all().end());
+        std::erase_if(values, [](const auto& value) {
+            return value.first.starts_with("PlayTime") || value.first.starts_with("Energy_chargingTime");
+        });
+        return values;
+    }
+
     static void expectSame(const cloud::Values& found, const cloud::Values& expected) {
         for (std::size_t position = 0; position < cloud::fields().size(); ++position) {
             EXPECT_EQ(found.at(position), expected.at(position)) << cloud::fields()[position].key;
@@ -86,10 +96,10 @@ TEST_F(CloudSaveJourney, ADamagedDocumentChangesNothing) {
     for (const std::string& document : damaged) {
         SCOPED_TRACE(&document - damaged);
         services.putSavedGame(CloudSaveMnger::savedGameName, document);
-        const auto before = game.phone.prefs.all();
+        const auto before = savedWithoutTheClocks();
         loadFromCloud();
         game.wait(0.6F);
-        EXPECT_TRUE(game.phone.prefs.all() == before);
+        EXPECT_TRUE(savedWithoutTheClocks() == before);
         EXPECT_TRUE(scene);
         EXPECT_TRUE(game.reachable("CloudLoad"));
     }
