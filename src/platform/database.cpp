@@ -63,17 +63,25 @@ std::unique_ptr<SQLite::Database> openChecked(const std::string& name, const cha
     return database;
 }
 
-/// Opens `file`, and removes it again if it was made here but could not be begun: an empty file is then always what is
-/// left of a save cut short.
-std::unique_ptr<SQLite::Database> openOrUnmake(const fs::path& file, const char* schema) {
-    const bool existed = fs::exists(file);
-    try {
-        return openChecked(file, schema);
-    } catch (const SQLite::Exception&) {
+/// Makes `file` under another name, and gives it its own once the first page is written. An empty file under that name
+/// is then what is left of a save cut short, never a new one that a kill or a full disk stopped before it began.
+void create(const fs::path& file) {
+    const std::string draft = file.string() + ".new";
+    const auto removeDraft = [&draft] {
         std::error_code ignored;
-        if (!existed && fs::is_empty(file, ignored)) fs::remove(file, ignored);
+        fs::remove(draft, ignored);
+        fs::remove(draft + "-wal", ignored);
+    };
+    removeDraft();  // what a kill left
+    try {
+        // Its first page is all that it needs: the schema is run as the file is opened.
+        SQLite::Database(draft, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE)
+            .exec("PRAGMA synchronous = OFF; PRAGMA journal_mode = WAL");
+    } catch (const SQLite::Exception&) {
+        removeDraft();
         throw;
     }
+    fs::rename(draft, file);
 }
 
 bool meansDamage(const SQLite::Exception& error) {
@@ -106,15 +114,17 @@ std::unique_ptr<SQLite::Database> openDatabase(const fs::path& file, const char*
         fs::create_directories(file.parent_path());
         // SQLite would call a read-only file an input/output error.
         if (fs::exists(file) && access(file.c_str(), W_OK) != 0) throw cannotWrite(file, std::strerror(errno));
+        if (!fs::exists(file)) create(file);
         try {
             // SQLite would take it for a new database.
             if (fs::is_regular_file(file) && fs::is_empty(file)) throw SQLite::Exception("is empty", SQLITE_CORRUPT);
-            return openOrUnmake(file, schema);
+            return openChecked(file, schema);
         } catch (const SQLite::Exception& error) {
             if (!meansDamage(error)) throw;
         }
         notices.push_back({Notice::Kind::SaveDamaged, setAside(file)});
-        return openOrUnmake(file, schema);
+        create(file);
+        return openChecked(file, schema);
     } catch (const SQLite::Exception& error) {
         if (error.getErrorCode() != SQLITE_BUSY) throw cannotWrite(file, error.what());
         throw StorageError(fmt::format("Another running copy of the game is using the save file {}.", file.string()));

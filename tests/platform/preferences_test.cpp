@@ -138,7 +138,7 @@ TEST_F(PreferenceFile, AFullDiskStopsTheStartAndLeavesNoFileToBeTakenForDamaged)
         const FileSizeLimit full(0);
         EXPECT_THAT([&] { open(); }, ThrowsMessage<StorageError>(HasSubstr("cannot be written")));
     }
-    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_TRUE(std::filesystem::is_empty(directory.path));
     open();
     EXPECT_TRUE(notices.empty());
 }
