@@ -112,4 +112,7 @@ public:
     bool OK_upgradeDrone = false;
 
     bool playing() const { return GS == GameState::Gameplay; }
+    /// From a run's start until the menus take over: its pause, continue offer and ending too. These states close
+    /// the list.
+    bool runOn() const { return GS >= GameState::Gameplay; }
 };

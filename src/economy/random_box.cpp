@@ -63,14 +63,16 @@ void RandomBox::showSpinsLeft() const {
 // Every way out is closed, the currency bar's way into the shop too: only the prize ends the state.
 void RandomBox::setSpinning(bool spinning) {
     busy_ = spinning;
-    GM->OK_backLock = spinning;
+    if (!GM->runOn()) GM->OK_backLock = spinning;  // a run that hid the wheel holds the key itself
     GM->OBJ_IconBtn[IconBtn::Back]->parent()->setActive(!spinning);
     GM->showBuyButtons(!spinning);
     BTN_adWatch->setInteractable(!spinning && NUM_RemainingTime > 0);  // the free spin may follow the last
 }
 
 void RandomBox::spendSpin() {
-    Prefs::SetInt("RemainingTime", --NUM_RemainingTime);
+    // A spin's advert and a box pick may both have begun on the last spin.
+    NUM_RemainingTime = std::max(NUM_RemainingTime - 1, 0);
+    Prefs::SetInt("RemainingTime", NUM_RemainingTime);
     showSpinsLeft();
 }
 
@@ -108,7 +110,11 @@ void RandomBox::Start_Roulette() { setSpinning(true); }
 
 void RandomBox::Get_RouletteReward(int spinRewrad) {
     setSpinning(false);
-    if (spinRewrad >= 0 && spinRewrad < std::ssize(wheelPrizes)) givePrize(wheelPrizes[spinRewrad]);
+    Get_RouletteRewardUnseen(spinRewrad);
+}
+
+void RandomBox::Get_RouletteRewardUnseen(int slice) {
+    if (slice >= 0 && slice < std::ssize(wheelPrizes)) givePrize(wheelPrizes[slice]);
     spendSpin();
     completeWheelMission();
     rest();

@@ -70,6 +70,8 @@ public:
 
     void Start_Roulette();
     void Get_RouletteReward(int spinRewrad);
+    /// A paid spin that the wheel cannot show pays the slice at once.
+    void Get_RouletteRewardUnseen(int slice);
     void Get_RouletteRewardFree();
 
     void StartRandomBox();

@@ -28,6 +28,13 @@ void Roulette::SpawnPiecesAndLines() const {
     }
 }
 
+namespace {
+
+/// The wheel leans back a little.
+constexpr float tilt = -10;
+
+}  // namespace
+
 int Roulette::sliceUnderPointer() const {
     const Vec3 top = spinningRoulette->localRotation() * Vec3{0, 1, 0};
     const float turned = std::fmod(glm::degrees(std::atan2(-top.x, top.y)) + halfPieceAngle() + 360, 360.F);
@@ -45,16 +52,28 @@ void Roulette::Spin(Completion action) {
     selectedIndex = GetRandomIndex();
     const float middle = pieceAngle() * static_cast<float>(selectedIndex);
     const float rest = randomFloat(middle - halfPieceAngleWithPaddings(), middle + halfPieceAngleWithPaddings());
+    const float end = rest + static_cast<float>(spinDuration) * degreesASecond;
     isSpinning = true;
-    start<&Roulette::OnSpin>(rest + static_cast<float>(spinDuration) * degreesASecond, std::move(action));
+    rest_ = GM->pendingCredits.owe([this, end, action = std::move(action)] { comeToRest(end, action); });
+    start<&Roulette::OnSpin>(end);
+    if (!running<&Roulette::OnSpin>()) GM->pendingCredits.settle(rest_);  // a hidden wheel does not turn
 }
 
-Routine Roulette::OnSpin(float end, Completion action) {
-    constexpr float tilt = -10;
+Routine Roulette::OnSpin(float end) {
     for (float percent = 0; percent < 1; co_await nextFrame()) {
         percent += deltaTime() / static_cast<float>(spinDuration);
         spinningRoulette->setLocalRotation(euler(tilt, 0, end * clamp01(spinningCurve(percent))));
     }
+    GM->pendingCredits.settle(rest_);
+}
+
+void Roulette::onDisable() {
+    if (isSpinning) GM->pendingCredits.settle(rest_);
+}
+
+void Roulette::comeToRest(float end, const Completion& action) {
+    stop<&Roulette::OnSpin>();
+    spinningRoulette->setLocalRotation(euler(tilt, 0, end * clamp01(spinningCurve(1))));
     isSpinning = false;
     if (action) action(roulettePieceData[selectedIndex]);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/pending_credits.h"
 #include "engine/engine.h"
 
 struct RoulettePieceData {
@@ -48,17 +49,23 @@ public:
     int sliceUnderPointer() const;
 
     void SpawnPiecesAndLines() const;
-    /// Does nothing during a spin.
+    /// Does nothing during a spin. Otherwise `action` gets the picked slice once, when the wheel stops: at the end of
+    /// its turn, or at once if the wheel is hidden or the game quits before that.
     void Spin(Completion action);
     int GetRandomIndex() const;
 
 private:
     void onCreate() override { CalculateWeightsAndIndices(); }
+    /// Hiding ends the turning routine, but not the spin.
+    void onDisable() override;
     void CalculateWeightsAndIndices();
-    Routine OnSpin(float end, Completion action);
+    Routine OnSpin(float end);
+    void comeToRest(float end, const Completion& action);
 
     int accumulatedWeight = 0;
     int selectedIndex = 0;
+    /// The running spin's coming to rest.
+    PendingCredits::Ticket rest_ = -1;
 };
 
 /// Makes the pointer tick and swing whenever a divider of the turning wheel passes it.
