@@ -28,13 +28,38 @@ void addKeys(CraftKind kind, int count) {
 }  // namespace
 
 Object& RewardPopups::showReward(RewardKind kind, std::string amount, float x) {
+    Object& tile = OBJ_ShopRewardResult->child(kind).show();
+    tile.setLocalPosition({x, 0, 0});
+    tile.child(RewardTilePart::Amount).get<Label>().setText(std::move(amount));
+    // A reward that comes during a run is credited at once, and shown when the run is over.
+    if (!GM->runOn()) {
+        openPopup(kind);
+    } else if (!std::exchange(waiting_, true)) {
+        GM->afterRun([this, kind] {
+            if (waiting_) openPopup(kind);
+        });
+    }
+    return tile;
+}
+
+void RewardPopups::openPopup(RewardKind kind) {
+    waiting_ = false;
     GM->OK_backLock = true;
     GM->OK_ShopResultPopup = true;
     (kind == RewardKind::Medals ? GM->AS_ShieldOff : GM->AS_Unlock)->play();
-    Object& tile = OBJ_ShopRewardResult->show().child(kind).show();
-    tile.setLocalPosition({x, 0, 0});
-    tile.child(RewardTilePart::Amount).get<Label>().setText(std::move(amount));
-    return tile;
+    OBJ_ShopRewardResult->show();
+    if (clearsWallet_) takeWallet();
+}
+
+void RewardPopups::clearWallet() {
+    clearsWallet_ = true;
+    if (!waiting_) takeWallet();
+}
+
+void RewardPopups::takeWallet() {
+    if (!GM->OBJ_IconGroup->activeSelf()) return;
+    tookWallet_ = true;
+    GM->OBJ_IconGroup->hide();
 }
 
 void RewardPopups::Get_GemPopup(int addGems) {
@@ -92,7 +117,7 @@ void RewardPopups::Get_CustomPackagePopup(int addGems, int addPiece, int Num_Pie
 
 void RewardPopups::Get_DailyMissionPointPopup(int addPoint) {
     showReward(RewardKind::MissionPoints, std::to_string(addPoint));
-    GM->OBJ_IconGroup->hide();
+    clearWallet();
 }
 
 void RewardPopups::Get_InfinityMedalPopup(int addInfinity) {
@@ -103,13 +128,13 @@ void RewardPopups::Get_InfinityMedalPopup(int addInfinity) {
 
 void RewardPopups::Get_MedalPopup(int earnedMedal) {
     showReward(RewardKind::Medals, std::to_string(earnedMedal));
-    GM->OBJ_IconGroup->hide();
+    clearWallet();
     GM->MedalEarned(earnedMedal);
 }
 
 void RewardPopups::Get_StonePopup(int addStone) {
     addStones(addStone, 0);
-    GM->OBJ_IconGroup->hide();
+    clearWallet();
 }
 
 void RewardPopups::Get_StonePackPopup(int addStone, int addCoins) {
@@ -139,7 +164,9 @@ void RewardPopups::hideRewards() {
     for (int kind = static_cast<int>(RewardKind::Gems); kind <= static_cast<int>(RewardKind::PremiumDays); ++kind) {
         OBJ_ShopRewardResult->child(kind).hide();
     }
-    GM->OBJ_IconGroup->show();
+    // Only what the pop-up took: a screen that keeps the wallet away, and with it the way into the shop, keeps it so.
+    clearsWallet_ = false;
+    if (std::exchange(tookWallet_, false)) GM->OBJ_IconGroup->show();
     GM->showBuyButtons(true);
     if (GM->GS == GameState::RaidMenu) get<RaidMnger>().BossHpCheck();
 }

@@ -23,6 +23,7 @@ enum class RewardKind {
 enum class RewardTilePart { Amount, Detail };
 
 /// The one pop-up through which every reward is shown and credited. It holds the back lock until its button closes it.
+/// Nothing of it appears during a run: what the run brings is credited at once and shown when the menus are back.
 class RewardPopups : public virtual Component {
 public:
     Ref<Object> OBJ_ShopRewardResult;
@@ -74,6 +75,15 @@ public:
     void AD_ResultCoinBtn();
 
 private:
+    void openPopup(RewardKind kind);
+    /// Hides the wallet while the pop-up is open.
+    void clearWallet();
+    void takeWallet();
     void addStones(int amount, float x);
     void hideRewards();
+
+    /// Tiles that came during a run wait, hidden, for its end.
+    bool waiting_ = false;
+    bool clearsWallet_ = false;
+    bool tookWallet_ = false;
 };

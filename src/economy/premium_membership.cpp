@@ -102,13 +102,7 @@ void PremiumMembership::Go_ShopPremium() {
     }
 }
 
-void PremiumMembership::PremiumReward_Dealy() {
-    constexpr int gems = 30, coins = 5000;
-    if (!GM->playing()) return GM->Get_RewardPopup(gems, coins);
-    // A quick hand is already off on a test flight, which no pop-up may cover.
-    GM->GemEarned(gems);
-    GM->CoinEarned(coins);
-}
+void PremiumMembership::PremiumReward_Dealy() { GM->Get_RewardPopup(30, 5000); }
 
 void PremiumMembership::Premium_Timeover() {
     setPremiumPhase(PremiumPhase::OnSale);

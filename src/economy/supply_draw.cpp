@@ -33,6 +33,8 @@ void SupplyDraw::buyDraw(Draw draw) {
 }
 
 void SupplyDraw::startDraw(Draw draw, bool free) {
+    // A free draw that a late prize brings into a run is opened when the run is over.
+    if (GM->runOn()) return GM->afterRun([this, draw, free] { startDraw(draw, free); });
     OK_supplyFree = free;
     start<&SupplyDraw::SupplyShuffle>(draw);
 }

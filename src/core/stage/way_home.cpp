@@ -116,3 +116,15 @@ void WayHome::restartLobbyTimers() {
     GM->Start_PremiumRealTime();
     get<Shop>().Check_TimeDeal();
 }
+
+void WayHome::afterRun(std::function<void()> show) {
+    if (!GM->runOn()) return show();
+    waiting_.push_back(GM->pendingCredits.owe(std::move(show)));
+    if (!running<&WayHome::showWhatWaited>()) start<&WayHome::showWhatWaited>();
+}
+
+Routine WayHome::showWhatWaited() {
+    // A result screen holds the back key while it counts, and goes first.
+    while (GM->runOn() || GM->OK_backLock || GM->screenCovered()) co_await nextFrame();
+    for (const PendingCredits::Ticket ticket : std::exchange(waiting_, {})) GM->pendingCredits.settle(ticket);
+}

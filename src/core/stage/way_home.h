@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/pending_credits.h"
 #include "engine/engine.h"
 
 /// The road from a run back to the menus, and what every run hands to the long-term counters on the way.
@@ -18,6 +19,13 @@ public:
     void DailyMissionResultCheck();
     void restartLobbyTimers();
 
+    /// Runs `show` now in the menus. During a run it waits until the menus are back and free of the back lock, so
+    /// that nothing of theirs appears over the run; quitting runs it as well.
+    void afterRun(std::function<void()> show);
+
 private:
     void openResultOfCountedRun();
+    Routine showWhatWaited();
+
+    std::vector<PendingCredits::Ticket> waiting_;
 };
