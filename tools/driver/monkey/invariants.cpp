@@ -17,7 +17,8 @@ void requireBalance(std::string_view name, int balance, int floor) {
 const std::vector<std::string>& savedBalances() {
     static const auto keys = [] {
         std::vector<std::string> all{
-            "coin", "gem", "medal", "energy", "stone", "SupplyKey_Plane", "SupplyKey_Drone", "Infinity_Medal"};
+            "coin",           "gem",          "medal", "energy", "stone", "SupplyKey_Plane", "SupplyKey_Drone",
+            "Infinity_Medal", "RemainingTime"};
         for (int craft = 1; craft <= 8; ++craft) {
             for (const char* kind : {"player", "drone"}) all.push_back(fmt::format("{}Piece{}", kind, craft));
         }
