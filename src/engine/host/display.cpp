@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 #include "engine/host/host.h"
@@ -28,6 +29,24 @@ glm::ivec2 firstWindowSize() {
     return {height / 16 * 9, height / 16 * 16};
 }
 
+/// The box does not wrap its text, and a long path would run off a small screen.
+std::string wrapped(const std::string& text) {
+    constexpr std::size_t width = 56;
+    std::string lines;
+    std::size_t lineStart = 0;
+    for (std::size_t word = 0; word < text.size();) {
+        const std::size_t end = std::min(text.find(' ', word), text.size());
+        if (end - lineStart > width && word > lineStart) {
+            lines.back() = '\n';
+            lineStart = word;
+        }
+        lines.append(text, word, end - word);
+        if (end < text.size()) lines += ' ';
+        word = end + 1;
+    }
+    return lines;
+}
+
 }  // namespace
 
 void refuseToStart(const std::string& title, const std::string& reason) {
@@ -36,7 +55,7 @@ void refuseToStart(const std::string& title, const std::string& reason) {
     const std::string_view driver = environmentHas("SDL_VIDEODRIVER") ? std::getenv("SDL_VIDEODRIVER") : "";
     if (driver == "offscreen" || driver == "dummy") return;
     if (!environmentHas("DISPLAY") && !environmentHas("WAYLAND_DISPLAY")) return;
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), reason.c_str(), nullptr);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), wrapped(reason).c_str(), nullptr);
 }
 
 Display::VideoSystem::VideoSystem(Kind kind) {
