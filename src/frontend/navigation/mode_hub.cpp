@@ -157,7 +157,8 @@ void ModeHub::Go_ChallengeMode() {
 
     auto& challenges = get<ChallengeMode>();
     challenges.Eff_challengeClear->hide();
-    if (challenges.NUM_challengeStage[0] == 0) {
+    // A new day draws all three together, so a stage lost from a damaged save is drawn again with the others.
+    if (std::ranges::count(challenges.NUM_challengeStage, 0) > 0) {
         challenges.Set_ChallengeStage();
         challenges.StartChallenge();
     }

@@ -53,6 +53,14 @@ TEST_F(ChallengeJourney, EachWinPaysItsOwnRewardAndMedalsForTheMissionsPassed) {
     EXPECT_EQ(manager<ChallengeMode>().NUM_challenge2Mission3, 0);
 }
 
+TEST_F(ChallengeJourney, AStageThatADamagedSaveLostIsDrawnAgain) {
+    game.set("ChallengeStage_1", 12).set("ChallengeStage_3", -5);
+    openMenu();
+    fly(3, 1);
+    EXPECT_GE(gm().NUM_currentLevel, 1);
+    EXPECT_EQ(game.savedInt("ChallengeStage_3"), gm().NUM_currentLevel);
+}
+
 TEST_F(ChallengeJourney, ALossKeepsItsPlaneUntilAnAdvertOrANewDayFreesIt) {
     const auto planeIsFree = [&] {
         const bool free = game.tap("Challenge2/Go").tap("PlaneSlot").interactable("plane2");
