@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "engine/host/host.h"
+#include "engine/host/refusal_box.h"
 #include "engine/objects/camera.h"
 
 namespace engine {
@@ -29,24 +30,6 @@ glm::ivec2 firstWindowSize() {
     return {height / 16 * 9, height / 16 * 16};
 }
 
-/// The box does not wrap its text, and a long path would run off a small screen.
-std::string wrapped(const std::string& text) {
-    constexpr std::size_t width = 56;
-    std::string lines;
-    std::size_t lineStart = 0;
-    for (std::size_t word = 0; word < text.size();) {
-        const std::size_t end = std::min(text.find(' ', word), text.size());
-        if (end - lineStart > width && word > lineStart) {
-            lines.back() = '\n';
-            lineStart = word;
-        }
-        lines.append(text, word, end - word);
-        if (end < text.size()) lines += ' ';
-        word = end + 1;
-    }
-    return lines;
-}
-
 }  // namespace
 
 void refuseToStart(const std::string& title, const std::string& reason) {
@@ -55,12 +38,12 @@ void refuseToStart(const std::string& title, const std::string& reason) {
     const std::string_view driver = environmentHas("SDL_VIDEODRIVER") ? std::getenv("SDL_VIDEODRIVER") : "";
     if (driver == "offscreen" || driver == "dummy") return;
     if (!environmentHas("DISPLAY") && !environmentHas("WAYLAND_DISPLAY")) return;
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), wrapped(reason).c_str(), nullptr);
+    showRefusal(title, reason);
 }
 
-Display::VideoSystem::VideoSystem(Kind kind) {
-    const bool driverChosen = kind == Kind::Offscreen || environmentHas("SDL_VIDEODRIVER");
-    if (kind == Kind::Offscreen) {
+VideoSystem::VideoSystem(bool offscreen) {
+    const bool driverChosen = offscreen || environmentHas("SDL_VIDEODRIVER");
+    if (offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     } else if (!driverChosen) {
@@ -78,10 +61,10 @@ Display::VideoSystem::VideoSystem(Kind kind) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw NoDisplay(driverChosen ? SDL_GetError() : noDisplayMessage);
 }
 
-Display::VideoSystem::~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+VideoSystem::~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 
 Display::Display(Kind kind, const std::string& title)
-    : video_(kind), window_(nullptr, SDL_DestroyWindow), device_(nullptr, SDL_DestroyRenderer) {
+    : video_(kind == Kind::Offscreen), window_(nullptr, SDL_DestroyWindow), device_(nullptr, SDL_DestroyRenderer) {
     const bool shown = kind == Kind::Window;
     const glm::ivec2 size = shown ? firstWindowSize() : glm::ivec2{16};
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);

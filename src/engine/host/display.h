@@ -17,6 +17,16 @@ struct NoDisplay : std::runtime_error {
     using runtime_error::runtime_error;
 };
 
+/// SDL's video system, on a driver that shows what is drawn. Throws NoDisplay.
+class VideoSystem {
+public:
+    /// The offscreen driver draws into memory and shows nothing.
+    explicit VideoSystem(bool offscreen);
+    VideoSystem(const VideoSystem&) = delete;
+    VideoSystem& operator=(const VideoSystem&) = delete;
+    ~VideoSystem();
+};
+
 /// SDL's video system, one window and its graphics device. Throws NoDisplay.
 class Display {
 public:
@@ -30,13 +40,6 @@ public:
     SDL_Renderer* device() const { return device_.get(); }
 
 private:
-    struct VideoSystem {
-        explicit VideoSystem(Kind kind);
-        VideoSystem(const VideoSystem&) = delete;
-        VideoSystem& operator=(const VideoSystem&) = delete;
-        ~VideoSystem();
-    };
-
     VideoSystem video_;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
     std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> device_;
